@@ -3,7 +3,8 @@
 // tweeners added after `parallel()` (or all of them under
 // `set_parallel(true)`) run together with the step before. A tween is owned
 // by the scene tree and bound to a node: when the node goes, the tween dies
-// silently (no `finished`). It starts on the frame after it is made.
+// silently (no `finished`). It starts on the frame after it is made, and
+// is released once it ends: keep a Weak<Tween> to refer to it across frames.
 
 #include <cstdint>
 #include <functional>
