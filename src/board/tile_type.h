@@ -1,0 +1,23 @@
+#pragma once
+// TileType is the kind of a board node (what a landing there does) with the
+// colour that marks it and the key of its name.
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace varendali {
+
+class TileType {
+public:
+    TileType() = delete;
+
+    enum class Kind { NORMAL = 0, SHRINE = 1, TOWN = 2, SHOP = 3, MONSTER = 4, BOSS = 5 };
+
+    // The kind's colour; the NORMAL colour for a value outside Kind.
+    static engine::Color color_for(Kind kind);
+    // The translation key behind name_for.
+    static const char* name_key_for(Kind kind);
+};
+
+}  // namespace varendali
