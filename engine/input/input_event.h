@@ -3,6 +3,7 @@
 // mouse stay apart: a finger never arrives as a mouse button.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/math.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 enum class MouseButton { NONE = 0, LEFT = 1, RIGHT = 2, MIDDLE = 3, WHEEL_UP = 4, WHEEL_DOWN = 5 };
 
 struct InputEvent {
-    enum class Type { MOUSE_BUTTON, MOUSE_MOTION, TOUCH, DRAG, KEY };
+    enum class Type { MOUSE_BUTTON, MOUSE_MOTION, TOUCH, DRAG, KEY, TEXT };
 
     Type type = Type::MOUSE_MOTION;
     Vec2 position;        // pointer, touch and drag events
@@ -21,6 +22,9 @@ struct InputEvent {
     int keycode = 0;      // key events: SDL key codes
     bool pressed = false; // button, touch (finger down) and key events
     bool echo = false;    // key events: an automatic repeat
+    bool shift = false;   // key events: a shift key is held
+    bool ctrl = false;    // key events: a control (or command) key is held
+    std::string text;     // text events: the typed characters, UTF-8
 
     static InputEvent mouse_button(int button, bool pressed, Vec2 position) {
         InputEvent e;
@@ -53,16 +57,26 @@ struct InputEvent {
         e.relative = relative;
         return e;
     }
-    static InputEvent key(int keycode, bool pressed, bool echo = false) {
+    static InputEvent key(int keycode, bool pressed, bool echo = false, bool shift = false, bool ctrl = false) {
         InputEvent e;
         e.type = Type::KEY;
         e.keycode = keycode;
         e.pressed = pressed;
         e.echo = echo;
+        e.shift = shift;
+        e.ctrl = ctrl;
         return e;
     }
 
-    bool is_pointer() const { return type != Type::KEY; }
+    // Typed text (from the platform's text input, after any composition).
+    static InputEvent text_input(std::string typed) {
+        InputEvent e;
+        e.type = Type::TEXT;
+        e.text = std::move(typed);
+        return e;
+    }
+
+    bool is_pointer() const { return type != Type::KEY && type != Type::TEXT; }
     // A mouse button or a finger going down or up.
     bool is_press_or_release() const { return type == Type::MOUSE_BUTTON || type == Type::TOUCH; }
 
