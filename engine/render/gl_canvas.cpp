@@ -1,0 +1,344 @@
+#include "engine/render/gl_canvas.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/texture.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace engine {
+
+namespace {
+
+const char* VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec4 u_view;
+uniform vec2 u_texel;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    gl_Position = vec4(a_pos.x * u_view.x + u_view.z, a_pos.y * u_view.y + u_view.w, 0.0, 1.0);
+    v_uv = a_uv * u_texel;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+}
+)";
+
+const char* FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = texture(u_tex, v_uv) * v_color; }
+)";
+
+unsigned compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        log::error("render", std::string("shader: ") + info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+std::vector<Vec2>& arc_points(std::vector<Vec2>& out, Vec2 c, float r, float a0, float a1, int count) {
+    out.clear();
+    for (int i = 0; i < count; ++i) {
+        float t = count > 1 ? a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(count - 1) : a0;
+        out.push_back(c + Vec2{std::cos(t), std::sin(t)} * r);
+    }
+    return out;
+}
+
+}  // namespace
+
+GlCanvas::GlCanvas() {
+    _vertices.reserve(4096);
+    _indices.reserve(8192);
+    _batches.reserve(64);
+}
+
+GlCanvas::~GlCanvas() {
+    if (!GlContext::alive()) return;
+    if (_program) glDeleteProgram(_program);
+    if (_vbo) glDeleteBuffers(1, &_vbo);
+    if (_ibo) glDeleteBuffers(1, &_ibo);
+    if (_vao) glDeleteVertexArrays(1, &_vao);
+}
+
+bool GlCanvas::ensure_gl() {
+    if (_program) return true;
+    if (!GlContext::alive()) return false;
+    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER), fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    if (!vs || !fs) return false;
+    _program = glCreateProgram();
+    glAttachShader(_program, vs);
+    glAttachShader(_program, fs);
+    glLinkProgram(_program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        log::error("render", "canvas shader did not link");
+        glDeleteProgram(_program);
+        _program = 0;
+        return false;
+    }
+    _u_view = glGetUniformLocation(_program, "u_view");
+    _u_tex = glGetUniformLocation(_program, "u_tex");
+    _u_texel = glGetUniformLocation(_program, "u_texel");
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glGenBuffers(1, &_ibo);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    auto stride = static_cast<GLsizei>(sizeof(CanvasVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(CanvasVertex, rgba)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlCanvas::clear(Color c) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlCanvas::begin(int width, int height, bool rows_top_down) {
+    reset_state();
+    _width = width;
+    _height = height;
+    _top_down = rows_top_down;
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _in_frame = true;
+}
+
+void GlCanvas::close_batch() {
+    if (_batches.empty()) return;
+    Batch& b = _batches.back();
+    b.count = static_cast<std::uint32_t>(_indices.size()) - b.first;
+}
+
+bool GlCanvas::prepare(const std::shared_ptr<Texture>& texture) {
+    if (has_clip() && clip().empty()) return false;
+    bool same = !_batches.empty() && _batches.back().texture == texture && _batches.back().clipped == has_clip() &&
+                (!has_clip() || _batches.back().clip == clip());
+    if (!same) {
+        close_batch();
+        if (!_batches.empty() && _batches.back().count == 0) _batches.pop_back();
+        Batch& b = _batches.emplace_back();
+        b.texture = texture;
+        b.clipped = has_clip();
+        b.clip = clip();
+        b.first = static_cast<std::uint32_t>(_indices.size());
+    }
+    _tess.set_transform(transform());
+    _tess.set_solid_uv(GlyphAtlas::solid_texel());
+    return true;
+}
+
+bool GlCanvas::prepare_solid() { return prepare(GlyphAtlas::shared().texture()); }
+
+bool GlCanvas::end() {
+    _in_frame = false;
+    close_batch();
+    _last = {};
+    _last.vertices = static_cast<int>(_vertices.size());
+    _last.triangles = static_cast<int>(_indices.size() / 3);
+    if (_indices.empty() || !ensure_gl()) {
+        _batches.clear();
+        return _indices.empty() && GlContext::alive();
+    }
+    glViewport(0, 0, _width, _height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_program);
+    float sy = _top_down ? 2.0f / _height : -2.0f / _height;
+    glUniform4f(_u_view, 2.0f / _width, sy, -1.0f, _top_down ? -1.0f : 1.0f);
+    glUniform1i(_u_tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(CanvasVertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
+                 _indices.data(), GL_STREAM_DRAW);
+    for (Batch& b : _batches) {
+        if (b.count == 0 || !b.texture) continue;
+        glBindTexture(GL_TEXTURE_2D, b.texture->gl_name());
+        glUniform2f(_u_texel, 1.0f / std::max(1, b.texture->width()), 1.0f / std::max(1, b.texture->height()));
+        if (b.clipped) {
+            int x0 = static_cast<int>(std::floor(b.clip.position.x)), y0 = static_cast<int>(std::floor(b.clip.position.y));
+            int x1 = static_cast<int>(std::ceil(b.clip.end().x)), y1 = static_cast<int>(std::ceil(b.clip.end().y));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x0, _top_down ? y0 : _height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
+        ++_last.draw_calls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    // Keep the textures of this frame only until it is drawn.
+    _batches.clear();
+    return true;
+}
+
+void GlCanvas::draw_line(Vec2 from, Vec2 to, Color color, float width, bool antialiased) {
+    if (!prepare_solid()) return;
+    const Vec2 pts[2] = {from, to};
+    _tess.stroke(pts, false, width, color * modulate(), antialiased);
+}
+
+void GlCanvas::draw_polyline(std::span<const Vec2> points, Color color, float width, bool closed, bool antialiased) {
+    if (!prepare_solid()) return;
+    _tess.stroke(points, closed, width, color * modulate(), antialiased);
+}
+
+void GlCanvas::draw_dashed_line(Vec2 from, Vec2 to, Color color, float width, float dash, float gap,
+                                bool antialiased) {
+    if (!prepare_solid()) return;
+    float length = from.distance_to(to);
+    if (length <= 0) return;
+    dash = std::max(dash, 0.01f);
+    gap = std::max(gap, 0.0f);
+    Vec2 dir = (to - from) / length;
+    Color c = color * modulate();
+    for (float at = 0; at < length; at += dash + gap) {
+        const Vec2 pts[2] = {from + dir * at, from + dir * std::min(at + dash, length)};
+        _tess.stroke(pts, false, width, c, antialiased);
+    }
+}
+
+void GlCanvas::draw_arc(Vec2 center, float radius, float a0, float a1, Color color, float width, int point_count,
+                        bool antialiased) {
+    if (!prepare_solid() || radius <= 0) return;
+    Color c = color * modulate();
+    if (point_count > 1) {
+        _tess.stroke(arc_points(_scratch, center, radius, a0, a1, point_count), false, width, c, antialiased);
+        return;
+    }
+    if (width <= 0) width = 1.0f / std::max(transform().scale_factor(), 1e-6f);
+    _tess.ring(center, radius - width * 0.5f, radius + width * 0.5f, a0, a1, c, antialiased);
+}
+
+void GlCanvas::draw_circle(Vec2 center, float radius, Color color) {
+    if (!prepare_solid()) return;
+    _tess.ellipse(center, {radius, radius}, color * modulate());
+}
+
+void GlCanvas::draw_ellipse(Vec2 center, Vec2 radii, Color color) {
+    if (!prepare_solid()) return;
+    _tess.ellipse(center, radii, color * modulate());
+}
+
+void GlCanvas::draw_ring(Vec2 center, float inner, float outer, Color color, float a0, float a1) {
+    if (!prepare_solid()) return;
+    _tess.ring(center, inner, outer, a0, a1, color * modulate(), true);
+}
+
+void GlCanvas::draw_rect(const Rect2& rect, Color color, bool antialiased) {
+    if (!prepare_solid()) return;
+    _tess.rect(rect, color * modulate(), antialiased);
+}
+
+void GlCanvas::draw_rect_outline(const Rect2& rect, Color color, float width, bool antialiased) {
+    if (!prepare_solid()) return;
+    _tess.rect_outline(rect, width, color * modulate(), antialiased);
+}
+
+void GlCanvas::draw_polygon(std::span<const Vec2> points, Color color, bool antialiased) {
+    if (!prepare_solid()) return;
+    _tess.fill_polygon(points, color * modulate(), antialiased);
+}
+
+void GlCanvas::draw_colored_polygon(std::span<const Vec2> points, std::span<const Color> colors, bool antialiased) {
+    if (colors.size() != points.size() || !prepare_solid()) return;
+    _tinted.assign(colors.begin(), colors.end());
+    for (Color& c : _tinted) c = c * modulate();
+    _tess.fill_colored_polygon(points, _tinted, antialiased);
+}
+
+void GlCanvas::draw_texture_rect(const std::shared_ptr<Texture>& texture, const Rect2& rect, Color tint,
+                                 const Rect2& source) {
+    if (!texture || rect.size.x == 0 || rect.size.y == 0 || !prepare(texture)) return;
+    Rect2 src = source.empty() ? Rect2{{0, 0}, texture->size()} : source;
+    Vec2 uv0 = src.position, uv1 = src.end();
+    if (texture->flipped()) {
+        uv0.y = texture->height() - uv0.y;
+        uv1.y = texture->height() - uv1.y;
+    }
+    _tess.textured_quad(rect, uv0, uv1, tint * modulate());
+}
+
+void GlCanvas::draw_text(const std::shared_ptr<Font>& font, int size, Vec2 baseline, std::string_view text,
+                         const TextStyle& style) {
+    if (!font || text.empty() || size <= 0 || !prepare_solid()) return;
+    float scale = transform().scale_factor();
+    int px = static_cast<int>(std::lround(size * scale));
+    if (px < 1) return;
+    px = std::min(px, 1024);
+    _placed.clear();
+    font->shape(text, static_cast<float>(size), _placed);
+    int outline_px = style.has_outline() ? std::max(1, static_cast<int>(std::lround(style.outline_size * scale))) : 0;
+    if (style.has_shadow()) text_pass(baseline, px, outline_px, style.shadow_offset, style.shadow_color);
+    if (outline_px > 0) text_pass(baseline, px, outline_px, {0, 0}, style.outline_color);
+    text_pass(baseline, px, 0, {0, 0}, style.color);
+}
+
+void GlCanvas::text_pass(Vec2 baseline, int pixel_size, int outline, Vec2 offset, Color color) {
+    Color c = color * modulate();
+    if (c.a <= 0) return;
+    const Transform2D t = transform();
+    // Upright, unrotated text is placed on whole target pixels: glyphs were
+    // rasterised at the target size, so they land texel for pixel and stay crisp.
+    bool snap = t.is_axis_aligned() && t.x_axis.x > 0 && std::fabs(t.x_axis.x - t.y_axis.y) < 1e-4f;
+    float local_per_px = 1.0f / std::max(t.scale_factor(), 1e-6f);
+    if (snap) _tess.set_transform(Transform2D::identity());
+    for (const Font::Placed& p : _placed) {
+        const GlyphAtlas::Entry* e = p.font->atlas_glyph(p.glyph, pixel_size, outline);
+        if (!e) continue;
+        Vec2 origin = baseline + Vec2{p.x, 0} + offset;
+        Vec2 uv0{static_cast<float>(e->x), static_cast<float>(e->y)};
+        Vec2 uv1{static_cast<float>(e->x + e->w), static_cast<float>(e->y + e->h)};
+        Rect2 quad;
+        if (snap) {
+            Vec2 o = t.xform(origin);
+            o = {std::round(o.x), std::round(o.y)};
+            quad = {{o.x + e->left, o.y - e->top}, {static_cast<float>(e->w), static_cast<float>(e->h)}};
+        } else {
+            quad = {origin + Vec2{static_cast<float>(e->left), static_cast<float>(-e->top)} * local_per_px,
+                    Vec2{static_cast<float>(e->w), static_cast<float>(e->h)} * local_per_px};
+        }
+        _tess.textured_quad(quad, uv0, uv1, c);
+    }
+    _tess.set_transform(t);
+}
+
+}  // namespace engine

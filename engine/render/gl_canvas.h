@@ -1,0 +1,104 @@
+#pragma once
+// GlCanvas: the Canvas that draws with OpenGL ES 3.0. Every call becomes
+// vertex-coloured, textured triangles in one vertex list; a new batch (one
+// draw call) starts only when the texture or the clip changes. Shapes and
+// text all sample the glyph atlas (shapes its white block), so a screen of
+// panels and labels costs a handful of draw calls.
+//
+// Use: `begin(width, height)` on the bound framebuffer (the window's or a
+// RenderTarget's), draw, then `end()` uploads the vertices once and issues
+// the batches. Needs the current GL context (GlContext) between the two.
+// Buffers are kept between frames, so a frame allocates nothing once warm.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "engine/render/tessellator.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+class GlCanvas : public Canvas {
+public:
+    struct Stats {
+        int draw_calls = 0;
+        int vertices = 0;
+        int triangles = 0;
+    };
+
+    GlCanvas();
+    ~GlCanvas() override;
+    GlCanvas(const GlCanvas&) = delete;
+    GlCanvas& operator=(const GlCanvas&) = delete;
+
+    // Starts a frame on the bound framebuffer of `width` x `height` pixels.
+    // `rows_top_down` for off-screen targets: their first row in memory is
+    // the top of the picture, so read-back and sampling need no flip.
+    void begin(int width, int height, bool rows_top_down = false);
+    // Draws everything since `begin`; false when GL is not usable.
+    bool end();
+    const Stats& last_stats() const { return _last; }
+    bool in_frame() const { return _in_frame; }
+
+    // Clears the bound framebuffer (outside begin/end or before drawing).
+    static void clear(Color color);
+
+    void draw_line(Vec2 from, Vec2 to, Color color, float width = 1, bool antialiased = false) override;
+    void draw_polyline(std::span<const Vec2> points, Color color, float width = 1, bool closed = false,
+                       bool antialiased = false) override;
+    void draw_dashed_line(Vec2 from, Vec2 to, Color color, float width = 1, float dash = 4, float gap = 4,
+                          bool antialiased = false) override;
+    void draw_arc(Vec2 center, float radius, float start_angle, float end_angle, Color color, float width = 1,
+                  int point_count = 0, bool antialiased = true) override;
+    void draw_circle(Vec2 center, float radius, Color color) override;
+    void draw_ellipse(Vec2 center, Vec2 radii, Color color) override;
+    void draw_ring(Vec2 center, float inner_radius, float outer_radius, Color color, float start_angle = 0,
+                   float end_angle = static_cast<float>(TAU)) override;
+    void draw_rect(const Rect2& rect, Color color, bool antialiased = false) override;
+    void draw_rect_outline(const Rect2& rect, Color color, float width = 1, bool antialiased = false) override;
+    void draw_polygon(std::span<const Vec2> points, Color color, bool antialiased = false) override;
+    void draw_colored_polygon(std::span<const Vec2> points, std::span<const Color> colors,
+                              bool antialiased = false) override;
+    void draw_texture_rect(const std::shared_ptr<Texture>& texture, const Rect2& rect, Color modulate = {1, 1, 1, 1},
+                           const Rect2& source = {}) override;
+    void draw_text(const std::shared_ptr<Font>& font, int size, Vec2 baseline, std::string_view text,
+                   const TextStyle& style = {}) override;
+
+private:
+    struct Batch {
+        std::shared_ptr<Texture> texture;
+        bool clipped = false;
+        Rect2 clip;
+        std::uint32_t first = 0;  // index into _indices
+        std::uint32_t count = 0;
+    };
+
+    // Readies a batch for `texture` under the current clip and the
+    // tessellator for the current transform; false when clipped away.
+    bool prepare(const std::shared_ptr<Texture>& texture);
+    bool prepare_solid();
+    void close_batch();
+    // One layer of a text (shadow, outline or fill) from the shaped glyphs.
+    void text_pass(Vec2 baseline, int pixel_size, int outline, Vec2 offset, Color color);
+    bool ensure_gl();
+
+    std::vector<CanvasVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+    Tessellator _tess{_vertices, _indices};
+    std::vector<Vec2> _scratch;
+    std::vector<Color> _tinted;
+    std::vector<Font::Placed> _placed;
+    int _width = 0, _height = 0;
+    bool _top_down = false;
+    bool _in_frame = false;
+    Stats _last;
+
+    unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0;
+    int _u_view = -1, _u_tex = -1, _u_texel = -1;
+    std::size_t _vbo_capacity = 0, _ibo_capacity = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Texture: pixels the GL canvas draws from. It can be made without a GL
+// context (from an Image, in code or a test) and is uploaded on its first
+// use by the GL canvas; textures of off-screen targets live on the GPU only.
+//
+// Lifetime: shared (std::shared_ptr) by everything that draws it; the GL
+// name is freed with the last owner, or skipped after the context is gone.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Texture {
+public:
+    enum class Filter { LINEAR, NEAREST };
+
+    // Takes the image; with `keep_pixels` the CPU copy stays after upload
+    // (for textures that are edited, such as the glyph atlas).
+    static std::shared_ptr<Texture> from_image(Image image, Filter filter = Filter::LINEAR, bool keep_pixels = false);
+    // A PNG file; nullptr (and a logged warning) when it is missing or bad.
+    static std::shared_ptr<Texture> load(const std::string& path);
+    // Adopts a GL texture made elsewhere (an off-screen target's colour);
+    // `flipped` when its rows run bottom-up, as rendered ones do.
+    static std::shared_ptr<Texture> adopt_gl(unsigned gl_name, int width, int height, bool flipped);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Vec2 size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    bool flipped() const { return _flipped; }
+    Filter filter() const { return _filter; }
+
+    // The CPU pixels while they are kept (before upload, or with keep_pixels).
+    Image* pixels() { return _pixels ? &*_pixels : nullptr; }
+    // Rows [y0, y1) of the CPU pixels changed; uploaded on next use.
+    void mark_dirty(int y0, int y1);
+    // Replaces the pixels (any size); uploaded on next use.
+    void replace(Image image);
+
+    // The GL name, uploading pending pixels first. Needs the current context.
+    unsigned gl_name();
+    // Increases whenever the texture is replaced (size changes included).
+    std::uint64_t revision() const { return _revision; }
+
+private:
+    Texture() = default;
+    void upload();
+
+    int _width = 0;
+    int _height = 0;
+    bool _flipped = false;
+    bool _keep_pixels = false;
+    Filter _filter = Filter::LINEAR;
+    std::optional<Image> _pixels;
+    unsigned _gl = 0;
+    bool _needs_full_upload = true;
+    int _dirty_y0 = 0, _dirty_y1 = 0;
+    std::uint64_t _revision = 0;
+};
+
+}  // namespace engine
