@@ -1,0 +1,65 @@
+#include "engine/audio/audio_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+struct DeviceSlot {
+    std::unique_ptr<AudioDevice> device;
+    std::uint64_t openings = 0;
+    bool warned = false;
+};
+
+DeviceSlot& slot() {
+    static DeviceSlot instance;
+    return instance;
+}
+}  // namespace
+
+AudioDevice::AudioDevice(std::uint64_t generation) : _generation(generation) {
+    _device = alcOpenDevice(nullptr);
+    if (_device) {
+        _context = alcCreateContext(_device, nullptr);
+        if (_context && alcMakeContextCurrent(_context) != ALC_TRUE) {
+            alcDestroyContext(_context);
+            _context = nullptr;
+        }
+    }
+    if (!_context) {
+        if (_device) alcCloseDevice(_device);
+        _device = nullptr;
+        // Silence is a supported way to run; say so once, not at every opening.
+        if (!slot().warned) log::warning("Audio", "no sound device could be opened; the game runs without sound");
+        slot().warned = true;
+        return;
+    }
+    // Sounds are not placed in space: every source plays straight to the output.
+    alDistanceModel(AL_NONE);
+}
+
+AudioDevice::~AudioDevice() {
+    if (_context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+    }
+    if (_device) alcCloseDevice(_device);
+}
+
+AudioDevice& AudioDevice::shared() {
+    DeviceSlot& s = slot();
+    if (!s.device) s.device.reset(new AudioDevice(++s.openings));
+    return *s.device;
+}
+
+void AudioDevice::shutdown() { slot().device.reset(); }
+
+std::uint64_t AudioDevice::open_generation() {
+    const DeviceSlot& s = slot();
+    return s.device && s.device->available() ? s.device->generation() : 0;
+}
+
+}  // namespace engine
