@@ -1,5 +1,7 @@
 #include "board/tile_type.h"
 
+#include "core/text.h"
+
 namespace varendali {
 
 engine::Color TileType::color_for(Kind kind) {
@@ -25,5 +27,7 @@ const char* TileType::name_key_for(Kind kind) {
     }
     return "TILE_NORMAL";
 }
+
+std::string TileType::name_for(Kind kind) { return Text::of(name_key_for(kind)); }
 
 }  // namespace varendali

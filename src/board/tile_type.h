@@ -16,6 +16,8 @@ public:
 
     // The kind's colour; the NORMAL colour for a value outside Kind.
     static engine::Color color_for(Kind kind);
+    // The translated name of the kind; that of NORMAL for a value outside Kind.
+    static std::string name_for(Kind kind);
     // The translation key behind name_for.
     static const char* name_key_for(Kind kind);
 };
