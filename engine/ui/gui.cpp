@@ -48,7 +48,11 @@ bool shown(const CanvasItem& item) { return item.is_visible(); }
 
 Gui::Gui() : Node(NODE_NAME) { set_process_mode(ProcessMode::ALWAYS); }
 
-Gui::~Gui() = default;
+Gui::~Gui() {
+    // The tooltip's controls tell the dispatcher when they go: free them
+    // while it is still whole.
+    while (child_count() > 0) remove_child(*child(0)).reset();
+}
 
 Gui& Gui::of(SceneTree& tree) {
     if (auto* gui = dynamic_cast<Gui*>(tree.root().find_child(NODE_NAME))) return *gui;

@@ -283,3 +283,22 @@ TEST_F(Dispatch, AControlFreedWhileHoldingThePointerLetsGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dispatch, ATooltipShowsAfterTheMouseRestsAndHidesWhenItMoves) {
+    auto& a = probe(*low, "a", {{0, 0}, {100, 100}});
+    a.set_tooltip_text("Gold coins");
+    probe(*low, "b", {{200, 0}, {100, 100}});
+    move({10, 10});
+    advance(0.3);
+    EXPECT_EQ(gui().tooltip_shown(), "");
+    advance(0.5);
+    EXPECT_EQ(gui().tooltip_shown(), "Gold coins");
+    move({210, 10});
+    EXPECT_EQ(gui().tooltip_shown(), "");
+    advance(1.0);
+    EXPECT_EQ(gui().tooltip_shown(), "");
+}
+
+}  // namespace
