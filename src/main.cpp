@@ -1,1 +1,15 @@
-int main() { return 0; }
+// The game's entry point: opens the window and runs the main loop.
+
+#include "engine/core/math.h"
+#include "engine/platform/app.h"
+
+int main(int argc, char** argv) {
+    engine::AppOptions defaults;
+    // The darkest wood of the interface palette, shown behind every screen.
+    defaults.background = engine::Color::hex("24100a");
+    auto options = engine::App::parse_args(argc, argv, defaults);
+    if (!options) return 2;
+    engine::App app(*options);
+    if (!app.init()) return 1;
+    return app.run();
+}

@@ -1,0 +1,160 @@
+#include "engine/platform/app.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/render_target.h"
+
+namespace engine {
+
+namespace {
+volatile std::sig_atomic_t g_stop_signal = 0;
+extern "C" void on_stop_signal(int) { g_stop_signal = 1; }
+
+std::optional<int> parse_int(const char* text) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!text[0] || *end || v < 0 || v > 1000000000) return std::nullopt;
+    return static_cast<int>(v);
+}
+}  // namespace
+
+std::optional<AppOptions> App::parse_args(int argc, char** argv, AppOptions options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool has_value = i + 1 < argc;
+        if (arg == "--frames" && has_value) {
+            auto n = parse_int(argv[++i]);
+            if (!n || *n == 0) {
+                log::error("app", "--frames needs a positive whole number");
+                return std::nullopt;
+            }
+            options.frames = *n;
+        } else if (arg == "--screenshot" && has_value) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--size" && has_value) {
+            std::string v = argv[++i];
+            auto x = v.find('x');
+            auto w = x == std::string::npos ? std::nullopt : parse_int(v.substr(0, x).c_str());
+            auto h = x == std::string::npos ? std::nullopt : parse_int(v.substr(x + 1).c_str());
+            if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) {
+                log::error("app", "--size needs WIDTHxHEIGHT, such as 1408x768");
+                return std::nullopt;
+            }
+            options.width = *w;
+            options.height = *h;
+        } else {
+            log::error("app", "unknown argument: " + arg);
+            return std::nullopt;
+        }
+    }
+    // A screenshot alone still needs a few frames for layout and first draws to settle.
+    if (!options.screenshot.empty() && options.frames < 0) options.frames = 3;
+    return options;
+}
+
+App::App(AppOptions options) : _options(std::move(options)) {}
+
+App::~App() = default;
+
+bool App::init() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::error("app", std::string("SDL video did not start: ") + SDL_GetError());
+        return false;
+    }
+    std::signal(SIGINT, on_stop_signal);
+    std::signal(SIGTERM, on_stop_signal);
+    GlContext::set_attributes();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (_options.hidden || offscreen) flags |= SDL_WINDOW_HIDDEN;
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                               _options.height, flags);
+    if (!_window) {
+        log::error("app", std::string("no window: ") + SDL_GetError());
+        return false;
+    }
+    if (!GlContext::create_for(_window, _options.vsync)) return false;
+    _canvas = std::make_unique<GlCanvas>();
+    SDL_StartTextInput();
+    update_sizes();
+    _resized.emit(_viewport);
+    return true;
+}
+
+void App::update_sizes() {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_GL_GetDrawableSize(_window, &dw, &dh);
+    if (dw <= 0 || dh <= 0) dw = ww, dh = wh;
+    _input.set_sizes({static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(dw), static_cast<float>(dh)});
+    Vec2 size{static_cast<float>(dw), static_cast<float>(dh)};
+    if (size == _viewport) return;
+    bool first = _viewport == Vec2{};
+    _viewport = size;
+    if (!first) _resized.emit(_viewport);
+}
+
+void App::poll_events() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            _tree.quit(0);
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            update_sizes();
+            continue;
+        }
+        _events.clear();
+        _input.translate(e, _events);
+        for (const InputEvent& ev : _events) _tree.push_input(ev);
+    }
+    if (g_stop_signal) _tree.quit(0);
+}
+
+void App::draw() {
+    _before_draw.emit();
+    int w = static_cast<int>(_viewport.x), h = static_cast<int>(_viewport.y);
+    RenderTarget::bind_window(w, h);
+    GlCanvas::clear(_options.background);
+    _canvas->begin(w, h);
+    _renderer.draw(_tree.root(), *_canvas, _viewport);
+    _canvas->end();
+}
+
+bool App::frame() {
+    poll_events();
+    if (!_tree.quit_requested()) _tree.frame();
+    draw();
+    ++_frames_done;
+    bool last = _tree.quit_requested() || (_options.frames > 0 && _frames_done >= _options.frames);
+    if (last && !_options.screenshot.empty()) {
+        Image shot = RenderTarget::read_window(static_cast<int>(_viewport.x), static_cast<int>(_viewport.y));
+        if (shot.save_png(_options.screenshot)) log::info("app", "saved " + _options.screenshot);
+    }
+    SDL_GL_SwapWindow(_window);
+    if (last) _tree.quit(_tree.quit_requested() ? _tree.exit_code() : 0);
+    return !last;
+}
+
+int App::run() {
+    if (!_window && !init()) return 1;
+    while (frame()) {
+    }
+    return _tree.exit_code();
+}
+
+}  // namespace engine

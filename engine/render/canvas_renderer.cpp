@@ -1,0 +1,82 @@
+#include "engine/render/canvas_renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_item.h"
+#include "engine/scene/canvas_layer.h"
+
+namespace engine {
+
+Transform2D CanvasRenderer::layer_transform(const CanvasLayer& layer, Vec2 viewport) {
+    Vec2 fit = layer.fit_size();
+    if (fit.x <= 0 || fit.y <= 0) return Transform2D::identity();
+    return Transform2D::fit(fit, viewport);
+}
+
+void CanvasRenderer::find_layers(Node& node, Vec2 viewport) {
+    for (const auto& child : node.children()) {
+        if (auto* layer = dynamic_cast<CanvasLayer*>(child.get())) {
+            if (layer->is_visible())
+                _layers.push_back({layer, layer->layer(), static_cast<int>(_layers.size()), layer_transform(*layer, viewport)});
+        }
+        find_layers(*child, viewport);
+    }
+}
+
+void CanvasRenderer::collect(Node& node, const State& state) {
+    for (const auto& child_ptr : node.children()) {
+        Node& child = *child_ptr;
+        if (dynamic_cast<CanvasLayer*>(&child)) continue;  // drawn as its own layer
+        if (child.is_queued_for_deletion()) continue;
+        auto* item = dynamic_cast<CanvasItem*>(&child);
+        if (!item) {
+            collect(child, state);
+            continue;
+        }
+        if (!item->is_visible()) continue;
+        State next = state;
+        next.transform = state.transform * item->local_transform();
+        next.modulate = state.modulate * item->modulate();
+        next.z = item->z_as_relative() ? state.z + item->z_index() : item->z_index();
+        if (auto local_clip = item->clip_rect()) {
+            Rect2 in_view = next.transform.xform_rect(*local_clip);
+            next.clip = state.clipped ? state.clip.intersection(in_view) : in_view;
+            next.clipped = true;
+        }
+        _entries.push_back({item, next.transform, next.modulate * item->self_modulate(), next.clipped, next.clip, next.z,
+                            static_cast<int>(_entries.size())});
+        collect(child, next);
+    }
+}
+
+void CanvasRenderer::draw(Node& root, Canvas& canvas, Vec2 viewport) {
+    _layers.clear();
+    _layers.push_back({&root, 0, 0, Transform2D::identity()});
+    find_layers(root, viewport);
+    // Sorting by (layer, order) keeps tree order for equal layers without a stable sort's buffer.
+    std::sort(_layers.begin(), _layers.end(),
+              [](const Layer& a, const Layer& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+    _items_drawn = 0;
+    for (const Layer& layer : _layers) {
+        _entries.clear();
+        collect(*layer.node, {layer.transform, {1, 1, 1, 1}, false, {}, 0});
+        std::sort(_entries.begin(), _entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.z != b.z ? a.z < b.z : a.order < b.order; });
+        for (const Entry& e : _entries) {
+            if (e.clipped) {
+                if (e.clip.empty()) continue;
+                canvas.push_clip(e.clip);
+            }
+            canvas.push_transform(e.transform);
+            canvas.push_modulate(e.modulate);
+            e.item->draw_onto(canvas);
+            canvas.pop_modulate();
+            canvas.pop_transform();
+            if (e.clipped) canvas.pop_clip();
+            ++_items_drawn;
+        }
+    }
+}
+
+}  // namespace engine

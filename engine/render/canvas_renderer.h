@@ -1,0 +1,66 @@
+#pragma once
+// CanvasRenderer: the drawing driver. Each frame it walks the scene tree's
+// canvas layers in layer order (ties in tree order; nodes outside any
+// CanvasLayer form layer 0 in window space) and draws their visible
+// CanvasItems onto a Canvas, sorted by absolute z index, each under its
+// transform, clip and modulate.
+//
+// A layer with a fit size (CanvasLayer::set_fit_size) is drawn in that
+// design space scaled uniformly to fit the viewport and centred; the
+// transform is `layer_transform`, which input code uses to map pointers.
+// Its lists are kept between frames: drawing allocates nothing once warm.
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/transform2d.h"
+
+namespace engine {
+
+class Canvas;
+class CanvasItem;
+class CanvasLayer;
+class Node;
+
+class CanvasRenderer {
+public:
+    void draw(Node& root, Canvas& canvas, Vec2 viewport);
+    // Items drawn in the last `draw`.
+    int items_drawn() const { return _items_drawn; }
+
+    // Design space to viewport pixels for a layer (identity without a fit size).
+    static Transform2D layer_transform(const CanvasLayer& layer, Vec2 viewport);
+
+private:
+    struct Layer {
+        Node* node;
+        int layer;
+        int order;
+        Transform2D transform;
+    };
+    struct Entry {
+        CanvasItem* item;
+        Transform2D transform;  // local to viewport pixels
+        Color modulate;         // inherited modulate times self modulate
+        bool clipped;
+        Rect2 clip;             // viewport pixels
+        int z;
+        int order;
+    };
+    struct State {
+        Transform2D transform;
+        Color modulate;
+        bool clipped;
+        Rect2 clip;
+        int z;
+    };
+
+    void find_layers(Node& node, Vec2 viewport);
+    void collect(Node& node, const State& state);
+
+    std::vector<Layer> _layers;
+    std::vector<Entry> _entries;
+    int _items_drawn = 0;
+};
+
+}  // namespace engine
