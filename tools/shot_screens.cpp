@@ -1,0 +1,22 @@
+#include "shot_screens.h"
+
+namespace shot {
+
+namespace {
+const ShotScreen SCREENS[] = {
+    {"empty", "the game's empty window in the background colour", make_empty_screen},
+    {"test_pattern", "canvas primitives, text sizes with outline and shadow, a blurred picture", make_test_pattern},
+};
+}  // namespace
+
+std::span<const ShotScreen> screens() { return SCREENS; }
+
+const ShotScreen* find_screen(std::string_view name) {
+    for (const ShotScreen& s : SCREENS)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+std::unique_ptr<engine::Node> make_empty_screen(engine::Vec2) { return std::make_unique<engine::Node>("Empty"); }
+
+}  // namespace shot

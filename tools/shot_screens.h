@@ -1,0 +1,29 @@
+#pragma once
+// The screens tools/shot can render, by name. To add one, write a factory
+// that builds the screen's node (see shot_test_pattern.cpp) and add one line to
+// the table in shot_screens.cpp.
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/scene/node.h"
+
+namespace shot {
+
+struct ShotScreen {
+    const char* name;
+    const char* about;
+    // Builds the screen for a window of `size` pixels; it is added under the tree's root.
+    std::unique_ptr<engine::Node> (*make)(engine::Vec2 size);
+};
+
+std::span<const ShotScreen> screens();
+const ShotScreen* find_screen(std::string_view name);
+
+// The factories, one file each.
+std::unique_ptr<engine::Node> make_test_pattern(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_empty_screen(engine::Vec2 size);
+
+}  // namespace shot

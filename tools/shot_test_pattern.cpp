@@ -1,0 +1,136 @@
+// The test pattern: every canvas primitive, text at several sizes with
+// outline and shadow, a textured picture and its blurred copy, under plain,
+// scaled and clipped transforms, to check curves, text and seams by eye.
+
+#include <cmath>
+#include <memory>
+
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_item.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+#include "shot_screens.h"
+
+namespace shot {
+
+namespace {
+
+using engine::Color;
+using engine::Rect2;
+using engine::Vec2;
+
+engine::Image make_picture(int w, int h) {
+    engine::Image img(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool check = ((x / 16) + (y / 16)) % 2 == 0;
+            float fx = static_cast<float>(x) / w, fy = static_cast<float>(y) / h;
+            Color c = check ? Color{fx, 0.4f, 1 - fy, 1} : Color{0.95f, 0.85f, 0.55f, 1};
+            img.set_pixel(x, y, c);
+        }
+    }
+    return img;
+}
+
+class TestPattern : public engine::CanvasItem {
+public:
+    TestPattern() : CanvasItem("TestPattern") {
+        engine::Image picture = make_picture(160, 120);
+        _blurred = engine::Texture::from_image(picture.blurred(8));
+        _picture = engine::Texture::from_image(std::move(picture));
+        _font = engine::Font::default_font();
+        _layout.set_font(_font);
+        _layout.set_font_size(18);
+        _layout.set_width(300);
+        _layout.set_autowrap(engine::TextLayout::Autowrap::WORD_SMART);
+        _layout.set_max_lines_visible(3);
+        _layout.set_overrun(engine::TextLayout::Overrun::TRIM_ELLIPSIS);
+        _layout.set_text(
+            "Perahu layar berlabuh di dermaga, angin laut berembus pelan; setiap pemain melempar dadu dan "
+            "melangkah menyusuri pulau-pulau sampai matahari terbenam.");
+    }
+
+protected:
+    void _draw(engine::Canvas& c) override {
+        const Color gold = Color::hex("edc87a"), trim = Color::hex("c8974a"), parchment = Color::hex("f3e2c0");
+        const Color danger = Color::hex("e0676c"), good = Color::hex("7cc98a"), mana = Color::hex("5aa9e6");
+        // Row 1: lines of several widths, a dashed line and a polyline with sharp joins.
+        for (int i = 0; i < 6; ++i) {
+            float w = 0.5f + i;
+            c.draw_line({20, 20.0f + i * 14}, {220, 40.0f + i * 14}, parchment, w, true);
+        }
+        c.draw_dashed_line({20, 120}, {220, 120}, gold, 2, 10, 6, true);
+        const Vec2 zig[] = {{240, 100}, {270, 20}, {300, 100}, {330, 30}, {360, 100}, {390, 60}};
+        c.draw_polyline(zig, trim, 4, false, true);
+        const Vec2 star[] = {{470, 15}, {483, 50}, {520, 52}, {490, 74}, {501, 110}, {470, 88}, {439, 110}, {450, 74}, {420, 52}, {457, 50}};
+        c.draw_polygon(star, gold, true);
+        c.draw_polyline(star, Color::hex("24100a"), 2, true, true);
+        // Circles, an ellipse, rings and arcs.
+        c.draw_circle({600, 60}, 45, danger);
+        c.draw_circle({600, 60}, 3, parchment);
+        c.draw_ellipse({720, 60}, {60, 28}, good);
+        c.draw_ring({850, 60}, 30, 45, mana.with_alpha(0.8f));
+        c.draw_ring({850, 60}, 18, 26, gold, -static_cast<float>(engine::PI) / 2, static_cast<float>(engine::PI));
+        c.draw_arc({980, 60}, 40, 0, static_cast<float>(engine::TAU) * 0.8f, parchment, 3);
+        c.draw_arc({980, 60}, 25, 0, static_cast<float>(engine::TAU), trim, 1);
+        // Rectangles, outlines, a gradient polygon.
+        c.draw_rect({{1060, 20}, {100, 80}}, Color::hex("3d1c0c"));
+        c.draw_rect_outline({{1060, 20}, {100, 80}}, trim, 2);
+        c.draw_rect_outline({{1175, 20}, {100, 80}}, gold, 5, true);
+        const Vec2 quad[] = {{1290, 20}, {1390, 20}, {1390, 100}, {1290, 100}};
+        const Color shades[] = {danger, gold, good, mana};
+        c.draw_colored_polygon(quad, shades);
+        // A concave outline (a crescent-like notch).
+        const Vec2 notch[] = {{20, 160}, {200, 160}, {200, 260}, {110, 200}, {20, 260}};
+        c.draw_polygon(notch, trim, true);
+
+        // Text at several sizes, with outline and shadow.
+        engine::TextStyle plain{parchment};
+        engine::TextStyle outlined{parchment, 3, Color::hex("0b1717")};
+        engine::TextStyle shadowed{gold, 0, {}, {0, 0, 0, 0.7f}, {0, 2}};
+        engine::TextStyle both{parchment, 4, Color::hex("24100a"), {0, 0, 0, 0.65f}, {0, 2}};
+        float y = 320;
+        for (int size : {12, 18, 22, 30, 44}) {
+            c.draw_text(_font, size, {240, y}, "Varendali — Pulau & Naga", plain);
+            y += size * 1.3f + 4;
+        }
+        c.draw_text(_font, 30, {820, 330}, "Outline 3", outlined);
+        c.draw_text(_font, 30, {820, 380}, "Shadow 70%", shadowed);
+        c.draw_text(_font, 44, {820, 450}, "Both: Giliran 12", both);
+        c.draw_text(_font, 22, {820, 490}, "e\u0301 a\u0300 n\u0303 — café, señor", plain);
+        _layout.draw(c, {1060, 150}, engine::TextStyle{parchment});
+        c.draw_rect_outline({{1060, 150}, {300, _layout.size().y}}, danger.with_alpha(0.5f), 1);
+
+        // The picture, its blurred copy and a nine-patch.
+        c.draw_texture_rect(_picture, {{20, 560}, {160, 120}});
+        c.draw_texture_rect(_blurred, {{200, 560}, {160, 120}});
+        c.draw_texture_rect(_picture, {{380, 560}, {240, 180}}, {1, 1, 1, 0.8f}, {{32, 32}, {64, 48}});
+        const float margins[4] = {16, 16, 16, 16};
+        c.draw_nine_patch(_picture, {{640, 560}, {300, 180}}, {{0, 0}, {160, 120}}, margins, Color{1, 0.9f, 0.8f, 1});
+
+        // A scaled, clipped corner: curves and text keep their edges at 2.5x.
+        {
+            engine::Canvas::ClipScope clip(c, {{960, 540}, {430, 210}});
+            engine::Canvas::TransformScope t(c, engine::Transform2D::translation({960, 540}) * engine::Transform2D::scaling(2.5f));
+            c.draw_circle({40, 40}, 30, good);
+            c.draw_ring({40, 40}, 10, 20, Color::hex("24100a"));
+            c.draw_text(_font, 14, {80, 40}, "2.5x scaled", outlined);
+            c.draw_line({80, 50}, {200, 90}, gold, 1, true);
+            engine::Canvas::ModulateScope m(c, {1, 1, 1, 0.5f});
+            c.draw_rect({{80, 60}, {200, 40}}, danger);
+        }
+    }
+
+private:
+    std::shared_ptr<engine::Texture> _picture, _blurred;
+    std::shared_ptr<engine::Font> _font;
+    engine::TextLayout _layout;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Node> make_test_pattern(Vec2) { return std::make_unique<TestPattern>(); }
+
+}  // namespace shot
