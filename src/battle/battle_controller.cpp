@@ -5,14 +5,14 @@
 #include <functional>
 
 #include "battle/battle_ai.h"
+#include "core/skin_catalog.h"
 #include "engine/scene/awaitables.h"
+#include "play/player_state.h"
+#include "tutorial/tutorial.h"
 
 namespace varendali {
 
 namespace {
-
-// The tutorial's coach holds the command clock while it shows a bubble.
-bool command_clock_held() { return false; }
 
 std::int64_t percent_of(std::int64_t amount, std::int64_t percent) {
     return std::llround(static_cast<double>(amount) * static_cast<double>(percent) / 100.0);
@@ -166,7 +166,8 @@ void BattleController::submit_move(std::shared_ptr<BattleMove> move, Combatant* 
 }
 
 void BattleController::_process(double delta) {
-    if (!_interactive || _finished || !_awaiting || command_clock_held()) return;
+    // The coach's bubble holds the command clock while it shows.
+    if (!_interactive || _finished || !_awaiting || Tutorial::holds_clock()) return;
     _time_left = std::max(0.0, _time_left - delta);
     if (_time_left <= 0.0) time_out();
 }
@@ -331,6 +332,22 @@ void BattleController::finish() {
     _queue.clear();
     if (side_standing(true) && side_standing(false)) _players_won = false;
     _battle_finished.emit(_players_won);
+}
+
+// A battle changes only the heroes' hp and mp and the members' mana; member
+// health and the items spent are not kept.
+void BattleController::apply_results_to(const std::vector<PlayerState*>& states) const {
+    for (const Combatant& fighter : _combatants) {
+        for (PlayerState* state : states) {
+            if (!state) continue;
+            if (fighter.player_id >= 0 && fighter.player_id == state->id) {
+                state->hp = fighter.hp;
+                state->mp = fighter.mp;
+            }
+            if (fighter.owner_id >= 0 && fighter.owner_id == state->id)
+                state->member_mp.set(SkinCatalog::character_of(fighter.model_id), fighter.mp);
+        }
+    }
 }
 
 // --- sides ---------------------------------------------------------------------

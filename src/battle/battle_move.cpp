@@ -1,5 +1,6 @@
 #include "battle/battle_move.h"
 
+#include "core/text.h"
 #include "engine/core/format.h"
 
 namespace varendali {
@@ -32,6 +33,34 @@ std::string BattleMove::label() const {
     if (uses_left >= 0)
         return engine::str_format("%s (%lld)", display_name.c_str(), static_cast<long long>(uses_left));
     return display_name;
+}
+
+std::string BattleMove::describe() const {
+    switch (kind) {
+        case Kind::ATTACK: return Text::of("DESC_ATTACK");
+        case Kind::DEFEND: return Text::of("DESC_DEFEND");
+        case Kind::FLEE: return Text::of("DESC_FLEE");
+        default: break;
+    }
+    if (heals) return Text::fill("DESC_HEAL", {power});
+    if (power <= 0 && is_support()) {
+        const char* key = effect == Effect::SHIELD  ? "DESC_SHIELD_ONLY"
+                          : effect == Effect::RALLY ? "DESC_RALLY_ONLY"
+                                                    : "DESC_EVADE_ONLY";
+        return Text::fill(key, {power, effect_power});
+    }
+    switch (effect) {
+        case Effect::STUN: return Text::fill("DESC_STUN", {power});
+        case Effect::SHIELD: return Text::fill("DESC_SHIELD", {power, effect_power});
+        case Effect::RALLY: return Text::fill("DESC_RALLY", {power, effect_power});
+        case Effect::SWEEP: return Text::fill("DESC_SWEEP", {power});
+        case Effect::DRAIN: return Text::fill("DESC_DRAIN", {power, effect_power});
+        case Effect::GIANT_KILLER: return Text::fill("DESC_GIANT", {power, effect_power});
+        case Effect::RECOIL: return Text::fill("DESC_RECOIL", {power, effect_power});
+        case Effect::EVADE: return Text::fill("DESC_EVADE", {power});
+        case Effect::NONE: break;
+    }
+    return Text::fill("DESC_DAMAGE", {power});
 }
 
 std::string BattleMove::sound() const {

@@ -53,6 +53,8 @@ public:
 
     // Menu text: the name with its MP cost, or with its uses left.
     std::string label() const;
+    // The translated description of what the move does.
+    std::string describe() const;
     // The sound effect played when the move lands.
     std::string sound() const;
 };

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/skin_catalog.h"
 #include "engine/core/rng.h"
-#include "tree_fixture.h"
+#include "play/player_state.h"
+#include "support/temp_dir.h"
+#include "tutorial/tutorial.h"
+#include "support/tree_fixture.h"
 
 namespace varendali {
 namespace {
@@ -456,6 +460,67 @@ TEST(BattleControllerTest, AFinishedBattleIgnoresCommandsAndDoesNotStartAgain) {
     EXPECT_EQ(t.recorder.exchanges.size(), 1u);
     EXPECT_EQ(t.recorder.finishes, 1);
     EXPECT_FALSE(t.battle.is_awaiting_choice());
+}
+
+
+TEST(BattleControllerTest, TheCommandClockStandsStillWhileTheCoachShowsABubble) {
+    testing_support::ScopedDataDir data;
+    Tutorial::reset_for_tests();
+    OneMove t;
+    t.begin({fighter(0, true, 12)}, {fighter(1, false, 9)});
+    t.advance(2.0);
+    Tutorial::set_showing("battle_attack");
+    ASSERT_TRUE(Tutorial::holds_clock());
+    t.advance(30.0);
+    EXPECT_TRUE(t.battle.is_awaiting_choice());
+    EXPECT_NEAR(t.battle.time_left(), 8.0, 0.02);
+    Tutorial::set_showing("");
+    t.advance(8.1);
+    EXPECT_FALSE(t.battle.is_awaiting_choice());
+    EXPECT_EQ(t.recorder.exchanges.size(), 1u);
+    Tutorial::reset_for_tests();
+}
+
+TEST(BattleControllerTest, ResultsWriteOnlyHeroHealthAndManaAndMemberMana) {
+    PlayerState mover{0, "Made", engine::Color::hex("ffffff"), 0};
+    PlayerState defender{2, "Nona", engine::Color::hex("ffffff"), 0};
+    mover.models["gatotkaca"] = "skin_gatotkaca_modern";
+    mover.loadout.set("keris", 2);
+    mover.restocks = 1;
+
+    auto hero = fighter(0, true);
+    hero.player_id = 0;
+    hero.hp = 37;
+    hero.max_hp = 100;
+    hero.mp = 5;
+    auto skinned = fighter(1, true);
+    skinned.owner_id = 0;
+    skinned.model_id = "skin_gatotkaca_modern";
+    skinned.mp = 12;
+    skinned.hp = 3;
+    auto plain = fighter(2, true);
+    plain.owner_id = 0;
+    plain.model_id = "timun_mas";
+    plain.mp = 0;
+    auto other_hero = fighter(3, false);
+    other_hero.player_id = 2;
+    other_hero.hp = 0;
+    other_hero.mp = 30;
+    auto creature = fighter(4, false);
+
+    BattleController battle;
+    battle.setup({hero, skinned, plain}, {other_hero, creature}, false);
+    battle.apply_results_to({&mover, &defender, nullptr});
+    EXPECT_EQ(mover.hp, 37);
+    EXPECT_EQ(mover.mp, 5);
+    EXPECT_EQ(mover.member_mp.get("gatotkaca", -1), 12);
+    EXPECT_EQ(mover.member_mp.get("timun_mas", -1), 0);
+    EXPECT_FALSE(mover.member_mp.contains("skin_gatotkaca_modern"));
+    EXPECT_EQ(mover.loadout.get("keris"), 2);
+    EXPECT_EQ(mover.restocks, 1);
+    EXPECT_EQ(defender.hp, 0);
+    EXPECT_EQ(defender.mp, 30);
+    EXPECT_FALSE(defender.is_alive());
 }
 
 }  // namespace
