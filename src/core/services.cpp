@@ -1,5 +1,6 @@
 #include "core/services.h"
 
+#include "core/ad_service.h"
 #include "engine/scene/scene_tree.h"
 
 namespace varendali {
@@ -10,5 +11,12 @@ engine::Node* Services::root_child(const char* name) {
 }
 
 engine::Node* Services::sfx() { return root_child(SFX_NODE); }
+
+AdService* Services::ads() { return dynamic_cast<AdService*>(root_child(ADS_NODE)); }
+
+bool Services::ads_ready() {
+    AdService* service = ads();
+    return service && service->is_available();
+}
 
 }  // namespace varendali

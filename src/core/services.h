@@ -8,6 +8,8 @@
 
 namespace varendali {
 
+class AdService;
+
 class Services {
 public:
     Services() = delete;
@@ -17,6 +19,10 @@ public:
 
     // The node "Sfx", or nullptr.
     static engine::Node* sfx();
+    // The node "Ads", or nullptr.
+    static AdService* ads();
+    // An advertisement can be shown now.
+    static bool ads_ready();
 
 private:
     static engine::Node* root_child(const char* name);
