@@ -277,6 +277,33 @@ TEST(BattleControllerTest, AStrikeOnAFallenOrFriendlyTargetGoesToTheWeakestEnemy
 }
 
 
+TEST(BattleControllerTest, AmongEnemiesOfEqualHpTheFirstInSetupOrderIsStruck) {
+    OneMove t;
+    t.begin({fighter(0, true, 12)}, {fighter(1, false, 20), fighter(2, false, 30)});
+    t.battle.submit_move(strike());
+    ASSERT_EQ(t.recorder.exchanges.size(), 1u);
+    EXPECT_EQ(t.recorder.exchanges[0].target, 1);
+}
+
+TEST(BattleControllerTest, ARallyLiftsEveryStandingAllyAndTheirStrikes) {
+    OneMove t;
+    auto fallen = fighter(2, true, 1);
+    fallen.hp = 0;
+    t.begin({fighter(0, true, 12), fighter(1, true, 11), fallen}, {fighter(3, false, 9)});
+    t.battle.submit_move(BattleMove::create(Kind::SKILL, "Ikrar Setia", 10, false, -1, Effect::RALLY, 3, 0));
+    t.battle.submit_move(strike());
+    EXPECT_EQ(t.battle.combatants()[0].rally_turns, 3);
+    EXPECT_EQ(t.battle.combatants()[1].rally_turns, 3);
+    EXPECT_EQ(t.battle.combatants()[2].rally_turns, 0);
+    EXPECT_EQ(t.battle.combatants()[3].rally_turns, 0);
+    // The rally is raised after the skill's own strike: 30 - 6, then the ally's 20 + 5 - 6.
+    EXPECT_EQ(t.recorder.exchanges[0].amount, 24);
+    t.advance(2 * 1.16);
+    ASSERT_EQ(t.recorder.exchanges.size(), 3u);
+    EXPECT_EQ(t.recorder.exchanges[2].actor, 1);
+    EXPECT_EQ(t.recorder.exchanges[2].amount, 19);
+}
+
 TEST(BattleControllerTest, TheRoundPlaysOutOneExchangeEveryPauseInTurnOrder) {
     OneMove t;
     t.begin({fighter(0, true, 12), fighter(1, true, 14)}, {fighter(2, false, 9)});
