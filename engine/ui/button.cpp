@@ -56,6 +56,7 @@ void Button::set_disabled(bool disabled) {
     _disabled = disabled;
     if (disabled) _held = false;
     queue_redraw();
+    _disabled_changed(disabled);
 }
 
 void Button::set_toggle_mode(bool toggle) {
@@ -126,6 +127,17 @@ Vec2 Button::_get_minimum_size() const {
         content = {content.x + icon.x + gap, std::max(content.y, icon.y)};
     }
     if (auto box = theme_stylebox("normal")) content += box->minimum_size();
+    // Children stretched across the button (a row of glyph and label, say)
+    // need their minimum plus their insets.
+    for (const auto& node : children()) {
+        auto* child = dynamic_cast<Control*>(node.get());
+        if (!child || !child->is_visible()) continue;
+        Vec2 m = child->combined_minimum_size();
+        if (child->anchor(SIDE_LEFT) == 0 && child->anchor(SIDE_RIGHT) == 1)
+            content.x = std::max(content.x, m.x + child->offset(SIDE_LEFT) - child->offset(SIDE_RIGHT));
+        if (child->anchor(SIDE_TOP) == 0 && child->anchor(SIDE_BOTTOM) == 1)
+            content.y = std::max(content.y, m.y + child->offset(SIDE_TOP) - child->offset(SIDE_BOTTOM));
+    }
     return content;
 }
 

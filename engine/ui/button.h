@@ -3,8 +3,9 @@
 // Enter or Space key. It draws one of five theme boxes ("normal", "hover",
 // "pressed", "disabled", and "focus" over the others while focused), its
 // text in the colour of its state, and an optional icon left of the text.
-// Child controls may fill it instead of text; they should ignore the
-// pointer so presses reach the button.
+// Child controls may fill it instead of text (children anchored across it
+// count toward its minimum size); they should ignore the pointer so presses
+// reach the button.
 //
 // A toggle button keeps its pressed state between presses and announces
 // `toggled`; a disabled button takes presses but does nothing.
@@ -70,6 +71,7 @@ protected:
     void _hover_changed(bool) override { queue_redraw(); }
     // Runs on an accepted press, before `pressed` is announced.
     virtual void _pressed_action() {}
+    virtual void _disabled_changed(bool /*disabled*/) {}
 
 private:
     void activate();

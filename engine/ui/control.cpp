@@ -212,8 +212,8 @@ Control* Control::parent_control() const { return dynamic_cast<Control*>(parent(
 
 Vec2 Control::parent_area_size() const {
     if (Control* p = parent_control()) return p->_size;
-    if (Gui* gui = _gui.get()) return gui->viewport_size();
-    if (Gui* gui = Gui::find()) return gui->viewport_size();
+    if (Gui* gui = _gui.get()) return gui->area_size_for(*this);
+    if (Gui* gui = Gui::find()) return gui->area_size_for(*this);
     return Gui::DEFAULT_VIEWPORT;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/render/canvas_renderer.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/control.h"
@@ -38,9 +39,6 @@ int finger_of(const InputEvent& e) {
     return (e.type == InputEvent::Type::TOUCH || e.type == InputEvent::Type::DRAG) ? e.finger_index : -1;
 }
 
-InputEvent local_to(const Control& control, const InputEvent& event) {
-    return event.transformed(1.0f, -control.global_position());
-}
 
 bool shown(const CanvasItem& item) { return item.is_visible(); }
 
@@ -83,10 +81,34 @@ void Gui::set_viewport_size(Vec2 size) {
     if (size == _viewport_size) return;
     _viewport_size = size;
     if (!tree()) return;
-    std::vector<Root> roots;
-    int order = 0;
-    collect_roots(tree()->root(), 0, true, roots, order);
-    for (auto& root : roots) root.control->queue_layout();
+    for (auto& root : roots()) root.control->queue_layout();
+}
+
+namespace {
+const CanvasLayer* layer_above(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (auto* layer = dynamic_cast<const CanvasLayer*>(at)) return layer;
+    return nullptr;
+}
+}  // namespace
+
+Vec2 Gui::area_size_for(const Node& node) const {
+    const CanvasLayer* layer = layer_above(node);
+    if (layer && layer->fit_size().x > 0 && layer->fit_size().y > 0) return layer->fit_size();
+    return _viewport_size;
+}
+
+Transform2D Gui::layer_transform_for(const Node& node) const {
+    const CanvasLayer* layer = layer_above(node);
+    return layer ? CanvasRenderer::layer_transform(*layer, _viewport_size) : Transform2D::identity();
+}
+
+InputEvent Gui::to_local(const Control& control, const InputEvent& event) const {
+    Transform2D to_local = (layer_transform_for(control) * control.transform_in_layer()).inverse();
+    InputEvent local = event;
+    local.position = to_local.xform(event.position);
+    local.relative = to_local.basis_xform(event.relative);
+    return local;
 }
 
 // --- layout --------------------------------------------------------------------
@@ -126,17 +148,27 @@ bool Gui::is_layer_visible(const Node& node) const {
     return true;
 }
 
-void Gui::collect_roots(Node& node, int layer, bool layer_visible, std::vector<Root>& out, int& order) {
+void Gui::collect_roots(Node& node, int layer, bool layer_visible, const Transform2D& to_layer, std::vector<Root>& out,
+                        int& order) {
+    Transform2D inner = to_layer;
     if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(&node)) {
         layer = canvas_layer->layer();
         layer_visible = layer_visible && canvas_layer->is_visible();
+        inner = CanvasRenderer::layer_transform(*canvas_layer, _viewport_size).inverse();
     }
     if (auto* control = dynamic_cast<Control*>(&node)) {
-        if (layer_visible && shown(*control)) out.push_back({control, layer, order++});
+        if (layer_visible && shown(*control)) out.push_back({control, layer, order++, inner});
         return;
     }
     if (auto* item = dynamic_cast<CanvasItem*>(&node); item && !shown(*item)) return;
-    for (const auto& child : node.children()) collect_roots(*child, layer, layer_visible, out, order);
+    for (const auto& child : node.children()) collect_roots(*child, layer, layer_visible, inner, out, order);
+}
+
+std::vector<Gui::Root> Gui::roots() {
+    std::vector<Root> out;
+    int order = 0;
+    if (tree()) collect_roots(tree()->root(), 0, true, Transform2D::identity(), out, order);
+    return out;
 }
 
 // Reverse drawing order: children (last first) before their parent.
@@ -153,14 +185,11 @@ void Gui::collect_hits(Control& control, Vec2 point, std::vector<Control*>& out)
 
 std::vector<Control*> Gui::controls_at(Vec2 point) {
     std::vector<Control*> hits;
-    if (!tree()) return hits;
-    std::vector<Root> roots;
-    int order = 0;
-    collect_roots(tree()->root(), 0, true, roots, order);
-    std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+    std::vector<Root> all = roots();
+    std::sort(all.begin(), all.end(), [](const Root& a, const Root& b) {
         return a.layer != b.layer ? a.layer > b.layer : a.order > b.order;
     });
-    for (const Root& root : roots) collect_hits(*root.control, point, hits);
+    for (const Root& root : all) collect_hits(*root.control, root.to_layer.xform(point), hits);
     return hits;
 }
 
@@ -180,7 +209,7 @@ Gui::Walk Gui::walk_chains(const std::vector<Control*>& hits, const InputEvent& 
             walk.last_seen = c;
             if (deliver) {
                 Weak<Control> alive(c);
-                bool taken = c->deliver_gui_input(local_to(*c, event));
+                bool taken = c->deliver_gui_input(to_local(*c, event));
                 if (!alive) {
                     walk.handled = true;
                     return walk;
@@ -216,7 +245,7 @@ Control* Gui::captor(int finger) const {
 
 bool Gui::offer_steal(Control& target, int finger, const InputEvent& event) {
     for (Control* a = target.parent_control(); a; a = a->parent_control()) {
-        if (!a->_steal_pointer(local_to(*a, event))) continue;
+        if (!a->_steal_pointer(to_local(*a, event))) continue;
         Weak<Control> old(&target);
         _captors[finger] = Weak<Control>(a);
         if (Control* was = old.get()) was->_pointer_cancelled();
@@ -227,7 +256,7 @@ bool Gui::offer_steal(Control& target, int finger, const InputEvent& event) {
 
 bool Gui::dispatch_captured(Control& held, int finger, const InputEvent& event) {
     offer_steal(held, finger, event);
-    if (Control* target = captor(finger)) target->deliver_gui_input(local_to(*target, event));
+    if (Control* target = captor(finger)) target->deliver_gui_input(to_local(*target, event));
     if (is_release(event)) {
         if (finger >= 0) {
             _captors.erase(finger);
@@ -272,8 +301,8 @@ bool Gui::dispatch_pointer(const InputEvent& event) {
         // A scroll under the pointer turns even when a button lies on it.
         for (Control* a = hits.front(); a; a = a->parent_control()) {
             if (a == hits.front()) continue;
-            if (a->_steal_pointer(local_to(*a, event))) {
-                a->deliver_gui_input(local_to(*a, event));
+            if (a->_steal_pointer(to_local(*a, event))) {
+                a->deliver_gui_input(to_local(*a, event));
                 return true;
             }
         }
@@ -361,9 +390,7 @@ void Gui::apply_pending_focus() {
 
 void Gui::focus_next(bool backwards) {
     if (!tree()) return;
-    std::vector<Root> roots;
-    int order = 0;
-    collect_roots(tree()->root(), 0, true, roots, order);
+    std::vector<Root> roots = this->roots();
     std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.layer < b.layer; });
     std::vector<Control*> ring;
     std::function<void(Control&)> gather = [&](Control& c) {

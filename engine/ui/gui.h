@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/transform2d.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -47,9 +48,16 @@ public:
     // The dispatcher of the running tree, or nullptr.
     static Gui* find();
 
-    // The rectangle top-level controls are anchored to.
+    // The window's drawable size in pixels (pointer events come in these).
     Vec2 viewport_size() const { return _viewport_size; }
     void set_viewport_size(Vec2 size);
+    // What a top-level control under `node` is anchored to: its canvas
+    // layer's fit size when it has one, else the viewport.
+    Vec2 area_size_for(const Node& node) const;
+    // Layer space of `node`'s canvas layer to window pixels.
+    Transform2D layer_transform_for(const Node& node) const;
+    // A window-pixel event in `control`'s local space.
+    InputEvent to_local(const Control& control, const InputEvent& event) const;
 
     // Lays out every control marked since the last pass.
     void flush_layout();
@@ -87,6 +95,7 @@ private:
         Control* control;
         int layer;
         int order;
+        Transform2D to_layer;  // window pixels to layer space
     };
     struct Walk {
         Control* handled_by = nullptr;
@@ -95,7 +104,9 @@ private:
         bool handled = false;
     };
 
-    void collect_roots(Node& node, int layer, bool layer_visible, std::vector<Root>& out, int& order);
+    void collect_roots(Node& node, int layer, bool layer_visible, const Transform2D& to_layer, std::vector<Root>& out,
+                       int& order);
+    std::vector<Root> roots();
     void collect_hits(Control& control, Vec2 point, std::vector<Control*>& out);
     Walk walk_chains(const std::vector<Control*>& hits, const InputEvent& event, bool deliver);
     bool dispatch_pointer(const InputEvent& event);

@@ -20,7 +20,7 @@ void Gui::update_tooltip(double delta) {
     if (!over || !_tooltip_text.empty() || _mouse_buttons_down != 0) return;
     _rest_time += delta;
     if (_rest_time < TOOLTIP_DELAY) return;
-    std::string text = over->tooltip_at(_mouse_position - over->global_position());
+    std::string text = over->tooltip_at(to_local(*over, InputEvent::mouse_motion(_mouse_position)).position);
     if (text.empty()) return;
     _tooltip_owner.reset(over);
     show_tooltip(text);

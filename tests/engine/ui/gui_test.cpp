@@ -302,3 +302,20 @@ TEST_F(Dispatch, ATooltipShowsAfterTheMouseRestsAndHidesWhenItMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dispatch, ALayerDrawnAtAFitSizeMapsThePointerIntoItsDesignSpace) {
+    gui().set_viewport_size({2816, 1536});
+    high->set_fit_size({1408, 768});
+    auto& bar = high->add<Probe>("bar", journal);
+    bar.set_anchors_preset(Control::Preset::BOTTOM_WIDE);
+    bar.set_offset(Control::SIDE_TOP, -100);
+    settle();
+    EXPECT_EQ(bar.rect(), (engine::Rect2{{0, 668}, {1408, 100}}));
+    press({100, 1500});
+    EXPECT_EQ(journal, (Journal{"bar:press"}));
+    EXPECT_EQ(bar.last_local, (Vec2{50, 82}));
+}
+
+}  // namespace
