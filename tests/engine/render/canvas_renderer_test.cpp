@@ -1,0 +1,119 @@
+#include "engine/render/canvas_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/render/canvas_item.h"
+#include "engine/render/recording_canvas.h"
+#include "engine/scene/canvas_layer.h"
+#include "support/tree_fixture.h"
+
+using engine::CanvasCommand;
+using engine::Rect2;
+using engine::RecordingCanvas;
+using engine::Vec2;
+
+namespace {
+
+// Draws its name as text, so the drawing order reads off the recording.
+class Named : public engine::CanvasItem {
+public:
+    explicit Named(std::string name, Vec2 at = {}) : CanvasItem(std::move(name)), position(at) {}
+    Vec2 position;
+    std::optional<Rect2> clip;
+    engine::Transform2D local_transform() const override { return engine::Transform2D::translation(position); }
+    std::optional<Rect2> clip_rect() const override { return clip; }
+
+protected:
+    void _draw(engine::Canvas& c) override { c.draw_text(nullptr, 10, {0, 0}, name()); }
+};
+
+struct CanvasRendererTest : ::testing::Test, testing_support::TreeFixture {
+    engine::CanvasRenderer renderer;
+    RecordingCanvas canvas;
+    std::vector<std::string> draw(Vec2 viewport = {1408, 768}) {
+        canvas.clear();
+        renderer.draw(root(), canvas, viewport);
+        return canvas.texts();
+    }
+    const CanvasCommand& text_of(const std::string& name) {
+        for (const auto* c : canvas.of_kind(CanvasCommand::Kind::TEXT))
+            if (c->text == name) return *c;
+        ADD_FAILURE() << "not drawn: " << name;
+        static const CanvasCommand none;
+        return none;
+    }
+};
+
+}  // namespace
+
+TEST_F(CanvasRendererTest, LayersDrawInLayerOrderAndItemsByZThenTreeOrder) {
+    auto& top = root().add<engine::CanvasLayer>("Top", 5);
+    top.add<Named>("top");
+    auto& low = root().add<engine::CanvasLayer>("Low", -1);
+    low.add<Named>("low");
+    auto& a = root().add<Named>("a");
+    a.add<Named>("a.child");
+    auto& b = root().add<Named>("b");
+    b.set_z_index(-1);
+    auto& lifted = root().add<Named>("lifted");
+    lifted.set_z_index(1);
+    EXPECT_EQ(draw(), (std::vector<std::string>{"low", "b", "a", "a.child", "lifted", "top"}));
+    EXPECT_TRUE(canvas.stacks_balanced());
+}
+
+TEST_F(CanvasRendererTest, HiddenItemsHideTheirSubtreeAndHiddenLayersDrawNothing) {
+    auto& a = root().add<Named>("a");
+    a.add<Named>("a.child");
+    auto& layer = root().add<engine::CanvasLayer>("L", 2);
+    layer.add<Named>("in layer");
+    a.hide();
+    layer.set_visible(false);
+    EXPECT_TRUE(draw().empty());
+}
+
+TEST_F(CanvasRendererTest, TransformsAndClipsStackDownTheTree) {
+    auto& panel = root().add<Named>("panel", Vec2{100, 50});
+    panel.clip = Rect2{{0, 0}, {200, 100}};
+    auto& row = panel.add<Named>("row", Vec2{10, 10});
+    row.clip = Rect2{{-50, 0}, {100, 300}};
+    draw();
+    const auto& r = text_of("row");
+    EXPECT_EQ(r.transform.xform({0, 0}), (Vec2{110, 60}));
+    EXPECT_EQ(r.clip, (Rect2{{100, 60}, {60, 90}}));
+    EXPECT_EQ(text_of("panel").clip, (Rect2{{100, 50}, {200, 100}}));
+}
+
+TEST_F(CanvasRendererTest, AFittedLayerScalesItsDesignSpaceUniformlyAndCentresIt) {
+    auto& board = root().add<engine::CanvasLayer>("Board", 1);
+    board.set_fit_size({1408, 768});
+    board.add<Named>("corner", Vec2{1408, 768});
+    struct Case {
+        Vec2 viewport;
+        Vec2 corner;
+    };
+    const Case cases[] = {
+        {{1408, 768}, {1408, 768}},
+        {{2816, 1536}, {2816, 1536}},
+        {{2000, 768}, {1704, 768}},   // wider: bars left and right
+        {{1408, 1056}, {1408, 912}},  // 4:3, bars above and below
+    };
+    for (const auto& c : cases) {
+        draw(c.viewport);
+        Vec2 at = text_of("corner").transform.xform({0, 0});
+        EXPECT_NEAR(at.x, c.corner.x, 0.01f) << c.viewport.x << "x" << c.viewport.y;
+        EXPECT_NEAR(at.y, c.corner.y, 0.01f) << c.viewport.x << "x" << c.viewport.y;
+    }
+}
+
+TEST_F(CanvasRendererTest, ModulateTintsTheSubtreeAndSelfModulateOnlyTheItem) {
+    auto& a = root().add<Named>("a");
+    auto& child = a.add<Named>("child");
+    a.set_modulate({1, 1, 1, 0.5f});
+    a.set_self_modulate({1, 0, 0, 1});
+    child.set_self_modulate({0, 1, 0, 1});
+    draw();
+    EXPECT_EQ(text_of("a").modulate, (engine::Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(text_of("child").modulate, (engine::Color{0, 1, 0, 0.5f}));
+}
