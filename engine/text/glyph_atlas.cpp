@@ -79,9 +79,7 @@ void GlyphAtlas::grow_or_clear() {
     put_white_block();
 }
 
-const GlyphAtlas::Entry* GlyphAtlas::find_or_add(const Key& key, const Rasterizer& rasterize) {
-    if (auto it = _entries.find(key); it != _entries.end()) return it->second ? &*it->second : nullptr;
-    std::optional<Bitmap> bitmap = rasterize();
+const GlyphAtlas::Entry* GlyphAtlas::add(const Key& key, std::optional<Bitmap> bitmap) {
     if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) {
         _entries.emplace(key, std::nullopt);
         return nullptr;

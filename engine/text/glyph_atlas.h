@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -44,7 +45,6 @@ public:
         int width = 0, height = 0, left = 0, top = 0;
         std::vector<std::uint8_t> coverage;
     };
-    using Rasterizer = std::function<std::optional<Bitmap>()>;
 
     static constexpr int START_SIZE = 1024;
     static constexpr int MAX_SIZE = 4096;
@@ -55,9 +55,14 @@ public:
     static GlyphAtlas& shared();
     static void reset_shared();
 
-    // The packed glyph for `key`, rasterised by `rasterize` the first time;
-    // nullptr when the rasteriser gives nothing (a blank glyph, say).
-    const Entry* find_or_add(const Key& key, const Rasterizer& rasterize);
+    // The packed glyph for `key`, rasterised by `rasterize` (a callable
+    // giving std::optional<Bitmap>) the first time; nullptr when it gives
+    // nothing (a blank glyph, say). A template, so a lookup allocates nothing.
+    template <class Rasterize>
+    const Entry* find_or_add(const Key& key, Rasterize&& rasterize) {
+        if (auto it = _entries.find(key); it != _entries.end()) return it->second ? &*it->second : nullptr;
+        return add(key, rasterize());
+    }
     const std::shared_ptr<Texture>& texture() const { return _texture; }
     int size() const { return _size; }
     // The centre of the white block, in texels.
@@ -72,6 +77,7 @@ private:
                                               (std::uint64_t(k.pixel_size) << 16) ^ k.outline);
         }
     };
+    const Entry* add(const Key& key, std::optional<Bitmap> bitmap);
     std::optional<Entry> pack(int w, int h);
     void grow_or_clear();
     void put_white_block();
