@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/text/glyph_atlas.h"
 
 using engine::Font;
@@ -70,4 +73,17 @@ TEST_F(FontTest, GlyphsRasteriseIntoTheSharedAtlasOncePerSizeAndOutline) {
     std::vector<Font::Placed> space;
     font->shape(" ", 24, space);
     EXPECT_EQ(font->atlas_glyph(space[0].glyph, 24, 0), nullptr) << "blank glyphs take no room";
+}
+
+TEST(VariableFont, TheWeightAxisIsSetAndWidensTheLetters) {
+    const char* assets = std::getenv("VARENDALI_ASSETS_DIR");
+    std::string path = std::string(assets ? assets : "assets") + "/fonts/Cinzel-Variable.ttf";
+    auto regular = Font::load(path, {{"wght", 400}});
+    if (!regular) GTEST_SKIP() << "the optional theme fonts are not installed (tools/fetch_fonts)";
+    auto bold = Font::load(path, {{"wght", 700}});
+    ASSERT_TRUE(bold);
+    EXPECT_EQ(bold->variation("wght"), 700.0f);
+    EXPECT_GT(bold->string_width("VARENDALI", 30), regular->string_width("VARENDALI", 30));
+    auto clamped = Font::load(path, {{"wght", 5000}});
+    EXPECT_LE(*clamped->variation("wght"), 900.0f) << "values beyond the axis are clamped";
 }
