@@ -3,6 +3,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -18,6 +21,15 @@ DeviceSlot& slot() {
     static DeviceSlot instance;
     return instance;
 }
+
+bool null_output_chosen() {
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    if (!drivers) return false;
+    std::string list;
+    for (const char* c = drivers; *c; ++c)
+        if (*c != ' ' && *c != ',') list += *c;
+    return list == "null";
+}
 }  // namespace
 
 AudioDevice::AudioDevice(std::uint64_t generation) : _generation(generation) {
@@ -32,13 +44,21 @@ AudioDevice::AudioDevice(std::uint64_t generation) : _generation(generation) {
     if (!_context) {
         if (_device) alcCloseDevice(_device);
         _device = nullptr;
-        // Silence is a supported way to run; say so once, not at every opening.
-        if (!slot().warned) log::warning("Audio", "no sound device could be opened; the game runs without sound");
-        slot().warned = true;
+        warn_silent("no sound device could be opened");
         return;
     }
+    // The library's null output, asked for by ALSOFT_DRIVERS=null (as in the
+    // tests): everything works and nothing is heard.
+    if (null_output_chosen()) warn_silent("the sound output is the null driver");
     // Sounds are not placed in space: every source plays straight to the output.
     alDistanceModel(AL_NONE);
+}
+
+// Silence is a supported way to run; say so once, not at every opening.
+void AudioDevice::warn_silent(const char* why) {
+    if (slot().warned) return;
+    slot().warned = true;
+    log::warning("Audio", std::string(why) + "; the game runs without sound");
 }
 
 AudioDevice::~AudioDevice() {

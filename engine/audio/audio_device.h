@@ -1,7 +1,8 @@
 #pragma once
 // AudioDevice: the game's one sound output, opened on first use. When no
-// output can be opened (a machine without a sound card), the game runs
-// silently: one warning, and every clip and player stays mute.
+// output can be opened (a machine without a sound card), or the output is
+// the sound library's null driver (ALSOFT_DRIVERS=null, as in the tests),
+// the game runs silently after one warning in the log; it never fails.
 //
 // It is an explicit engine singleton. `shutdown` closes it (at exit, or in a
 // test that must flush a recording backend); the next `shared` opens it
@@ -34,6 +35,7 @@ public:
 
 private:
     explicit AudioDevice(std::uint64_t generation);
+    static void warn_silent(const char* why);
 
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;

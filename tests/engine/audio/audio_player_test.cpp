@@ -126,32 +126,43 @@ TEST(AudioPlayerOutput, ALoopingStreamIsHeardWithoutAGapAtItsSeam) {
     EXPECT_LT(longest_quiet, testing_support::WaveCapture::RATE / 1000 * 3);
 }
 
-// Runs in a process of its own whose sound settings name no usable output.
-int play_without_a_device() {
+// Runs in a process of its own, on whatever output its settings name.
+// Gives 0 when the game ran silently after exactly one warning.
+int play_silently(bool expect_device) {
     testing_support::TempDir dir;
     const auto tone = dir.path() / "tone.ogg";
-    if (!testing_support::OggTone::write(tone, 0.5)) return 16;
+    if (!testing_support::OggTone::write(tone, 0.5)) return 32;
     testing_support::LogCapture log;
     engine::ManualClock clock;
     engine::SceneTree tree(&clock);
     auto& player = tree.root().add<AudioPlayer>();
     engine::AudioDevice::shutdown();
-    engine::AudioDevice::shared();  // trying again warns no more
+    engine::AudioDevice::shared();  // opening again warns no more
     player.set_clip(AudioClip::load(tone));
     player.set_volume_db(-7.0);
     player.play();
-    const bool playing_silently = player.is_playing() && player.volume_db() == -7.0;
-    tree.advance(0.6);
-    const bool ended = !player.is_playing();
-    const bool one_warning = log.warnings() == 1 && log.contains("without sound");
-    return (engine::AudioDevice::shared().available() ? 1 : 0) | (playing_silently ? 0 : 2) | (ended ? 0 : 4) |
-           (one_warning ? 0 : 8);
+    const bool playing = player.is_playing() && player.volume_db() == -7.0;
+    bool ended = true;
+    if (!expect_device) {
+        // A silent player still takes the clip's time, in frame time.
+        tree.advance(0.6);
+        ended = !player.is_playing();
+    }
+    const bool one_warning = log.warnings() == 1 && log.contains("the game runs without sound");
+    return (engine::AudioDevice::shared().available() == expect_device ? 0 : 1) | (playing ? 0 : 2) |
+           (ended ? 0 : 4) | (one_warning ? 0 : 8);
 }
 
 TEST(AudioDevice, WithoutASoundDeviceTheGameRunsSilentlyAfterOneWarning) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing_support::ScopedEnv no_device("ALSOFT_DRIVERS", "no-such-output");
-    EXPECT_EXIT(std::_Exit(play_without_a_device()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(play_silently(false)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(AudioDevice, OnTheNullOutputTheGameRunsSilentlyAfterOneWarning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing_support::ScopedEnv null_output("ALSOFT_DRIVERS", "null");
+    EXPECT_EXIT(std::_Exit(play_silently(true)), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

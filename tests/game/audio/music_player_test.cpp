@@ -7,6 +7,7 @@
 
 #include "audio/music_player.h"
 #include "core/game_settings.h"
+#include "engine/audio/audio_device.h"
 #include "engine/scene/scene_tree.h"
 #include "support/log_capture.h"
 #include "support/ogg_tone.h"
@@ -33,6 +34,9 @@ struct MusicPlayerTest : ::testing::Test {
     std::vector<std::string> announced;
 
     void SetUp() override {
+        // Opened here, so the silent test output's one warning is not
+        // counted by the tests below.
+        engine::AudioDevice::shared();
         std::filesystem::create_directories(assets.path() / "audio" / "songs");
         for (const char* name : {"worldmap.ogg", "harbor.ogg", "night.ogg", "dawn.ogg"})
             ASSERT_TRUE(testing_support::OggTone::write(assets.path() / "audio" / "songs" / name, 1.0));
