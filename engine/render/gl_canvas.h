@@ -98,7 +98,6 @@ private:
 
     unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0;
     int _u_view = -1, _u_tex = -1, _u_texel = -1;
-    std::size_t _vbo_capacity = 0, _ibo_capacity = 0;
 };
 
 }  // namespace engine
