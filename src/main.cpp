@@ -1,5 +1,6 @@
 // The game's entry point: opens the window and runs the main loop.
 
+#include "audio/sfx_player.h"
 #include "engine/core/math.h"
 #include "engine/platform/app.h"
 
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     engine::App app(*options);
     if (!app.init()) return 1;
+    // The effect player lives under the root for the whole run.
+    app.tree().root().add<varendali::SfxPlayer>();
     return app.run();
 }
