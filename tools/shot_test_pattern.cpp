@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/io/resources.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_item.h"
 #include "engine/render/image.h"
@@ -41,6 +42,11 @@ public:
         _blurred = engine::Texture::from_image(picture.blurred(8));
         _picture = engine::Texture::from_image(std::move(picture));
         _font = engine::Font::default_font();
+        // The theme's optional faces, when tools/fetch_fonts has installed them.
+        if (engine::Resources::exists("assets/fonts/Cinzel-Variable.ttf"))
+            _heading = engine::Font::load(engine::Resources::locate("assets/fonts/Cinzel-Variable.ttf"), {{"wght", 700}});
+        if (engine::Resources::exists("assets/fonts/CinzelDecorative-Bold.ttf"))
+            _display = engine::Font::load(engine::Resources::locate("assets/fonts/CinzelDecorative-Bold.ttf"));
         _layout.set_font(_font);
         _layout.set_font_size(18);
         _layout.set_width(300);
@@ -100,6 +106,8 @@ protected:
         c.draw_text(_font, 30, {820, 380}, "Shadow 70%", shadowed);
         c.draw_text(_font, 44, {820, 450}, "Both: Giliran 12", both);
         c.draw_text(_font, 22, {820, 490}, "e\u0301 a\u0300 n\u0303 — café, señor", plain);
+        if (_heading) c.draw_text(_heading, 30, {240, 540}, "Giliran Selesai • Heading 700", shadowed);
+        if (_display) c.draw_text(_display, 36, {240, 290}, "Varendali", both);
         _layout.draw(c, {1060, 150}, engine::TextStyle{parchment});
         c.draw_rect_outline({{1060, 150}, {300, _layout.size().y}}, danger.with_alpha(0.5f), 1);
 
@@ -125,7 +133,7 @@ protected:
 
 private:
     std::shared_ptr<engine::Texture> _picture, _blurred;
-    std::shared_ptr<engine::Font> _font;
+    std::shared_ptr<engine::Font> _font, _heading, _display;
     engine::TextLayout _layout;
 };
 
