@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/render_target.h"
+#include "engine/ui/gui.h"
 
 namespace engine {
 
@@ -103,6 +104,8 @@ void App::update_sizes() {
     if (size == _viewport) return;
     bool first = _viewport == Vec2{};
     _viewport = size;
+    // Top-level controls anchor to the window.
+    Gui::of(_tree).set_viewport_size(_viewport);
     if (!first) _resized.emit(_viewport);
 }
 
