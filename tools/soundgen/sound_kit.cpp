@@ -9,8 +9,8 @@ Layers SoundKit::bell(double at, double hz, double level, double ring) {
     // An inharmonic FM pair rings like struck metal; a plain partial an
     // octave up adds the shine.
     return {
-        Layer(Wave::SINE, at, ring * 4.0, hz).fm(3.5, 1.6, ring * 0.4).env(0.001, ring, 0.0, 0.05).level(level),
-        Layer(Wave::SINE, at, ring * 2.0, hz * 2.0).env(0.001, ring * 0.35, 0.0, 0.03).level(level * 0.25),
+        Layer(Wave::SINE, at, ring * 5.0, hz).fm(3.5, 1.6, ring * 0.4).env(0.001, ring, 0.0, 0.05).level(level),
+        Layer(Wave::SINE, at, ring * 2.0, hz * 2.0).env(0.001, ring * 0.35, 0.0, 0.05).level(level * 0.25),
     };
 }
 
@@ -89,9 +89,9 @@ Layers SoundKit::steel(double at, double hz, double level, double ring) {
 
 Layers SoundKit::gong(double at, double hz, double level, double ring) {
     return {
-        Layer(Wave::SINE, at, ring * 4.0, hz).fm(1.41, 1.4, ring * 0.6).env(0.004, ring, 0.0, 0.1).vibrato(3.0, 0.05)
+        Layer(Wave::SINE, at, ring * 5.0, hz).fm(1.41, 1.4, ring * 0.6).env(0.004, ring, 0.0, ring * 0.5).vibrato(3.0, 0.05)
             .level(level),
-        Layer(Wave::SINE, at, ring * 3.0, hz * 2.76).env(0.003, ring * 0.5, 0.0, 0.08).level(level * 0.25),
+        Layer(Wave::SINE, at, ring * 3.0, hz * 2.76).env(0.003, ring * 0.5, 0.0, ring * 0.3).level(level * 0.25),
     };
 }
 
@@ -130,8 +130,8 @@ Layers SoundKit::drum(double at, double hz, double level, double decay) {
 
 Layers SoundKit::cymbal(double at, double level, double ring) {
     return {
-        Layer(Wave::METAL, at, ring * 3.0, 420.0).highpass(5500.0).env(0.001, ring, 0.0, 0.1).level(level),
-        Layer(Wave::NOISE, at, ring * 3.0, 1.0).highpass(7000.0).env(0.002, ring * 0.8, 0.0, 0.1).level(level * 0.5)
+        Layer(Wave::METAL, at, ring * 5.0, 420.0).highpass(5500.0).env(0.001, ring, 0.0, ring).level(level),
+        Layer(Wave::NOISE, at, ring * 5.0, 1.0).highpass(7000.0).env(0.002, ring * 0.8, 0.0, ring).level(level * 0.5)
             .seeded(19),
     };
 }
