@@ -110,7 +110,7 @@ void LoopbackServer::serve(const httplib::Request& request, httplib::Response& r
     std::string token = request.get_header_value("X-Auth-Token");
     std::string bearer = request.get_header_value("Authorization");
     if (token.empty() && bearer.rfind("Bearer ", 0) == 0) token = bearer.substr(7);
-    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    nlohmann::ordered_json body = nlohmann::ordered_json::parse(request.body, nullptr, false);
     TestGameApi::Reply reply;
     {
         std::lock_guard lock(_mutex);

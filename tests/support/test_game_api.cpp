@@ -7,7 +7,7 @@ namespace testing_support {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 std::string text_of(const Json& body, const char* key) {
     if (!body.is_object()) return {};
@@ -251,12 +251,12 @@ std::int64_t TestGameApi::account_for_token(const std::string& token) const {
     return it == _tokens.end() ? 0 : it->second;
 }
 
-std::optional<nlohmann::json> TestGameApi::profile(std::int64_t id) const {
+std::optional<nlohmann::ordered_json> TestGameApi::profile(std::int64_t id) const {
     auto it = _profiles.find(id);
     return it == _profiles.end() ? std::nullopt : std::optional<Json>(it->second);
 }
 
-std::vector<nlohmann::json> TestGameApi::activity(std::int64_t id) const {
+std::vector<nlohmann::ordered_json> TestGameApi::activity(std::int64_t id) const {
     auto it = _activity.find(id);
     return it == _activity.end() ? std::vector<Json>() : it->second;
 }

@@ -19,7 +19,7 @@ class TestGameApi {
 public:
     struct Reply {
         int status = 200;
-        nlohmann::json body;
+        nlohmann::ordered_json body;
     };
 
     struct Account {
@@ -33,7 +33,7 @@ public:
 
     // One API call; `body` is discarded JSON when the payload did not parse.
     Reply handle(const std::string& method, const std::string& path, const std::string& token,
-                 const nlohmann::json& body);
+                 const nlohmann::ordered_json& body);
 
     // --- what tests look at or change ---------------------------------------
     // Humans that must wait in the queue before a match forms (bots fill the rest).
@@ -46,10 +46,10 @@ public:
     std::size_t account_count() const { return _accounts.size(); }
     void revoke_token(const std::string& token) { _tokens.erase(token); }
     void revoke_all_tokens() { _tokens.clear(); }
-    std::optional<nlohmann::json> profile(std::int64_t id) const;
-    void set_profile(std::int64_t id, nlohmann::json profile) { _profiles[id] = std::move(profile); }
+    std::optional<nlohmann::ordered_json> profile(std::int64_t id) const;
+    void set_profile(std::int64_t id, nlohmann::ordered_json profile) { _profiles[id] = std::move(profile); }
     // Every event received for an account, in arrival order.
-    std::vector<nlohmann::json> activity(std::int64_t id) const;
+    std::vector<nlohmann::ordered_json> activity(std::int64_t id) const;
     // The sizes of the activity batches received, in arrival order.
     const std::vector<std::size_t>& batch_sizes() const { return _batch_sizes; }
     std::size_t profile_uploads() const { return _profile_uploads; }
@@ -59,7 +59,7 @@ private:
         std::string code;
         std::vector<std::int64_t> members;
     };
-    using Json = nlohmann::json;
+    using Json = nlohmann::ordered_json;
 
     Reply sign_up(const Json& body, bool guest);
     Reply login(const Json& body);
