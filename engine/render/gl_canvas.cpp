@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -130,39 +131,78 @@ void GlCanvas::begin(int width, int height, bool rows_top_down) {
     _top_down = rows_top_down;
     _vertices.clear();
     _indices.clear();
+    _staging.clear();
     _batches.clear();
+    _draws.clear();
+    for (auto& list : _lists) list.clear();
     _in_frame = true;
 }
 
-void GlCanvas::close_batch() {
-    if (_batches.empty()) return;
-    Batch& b = _batches.back();
-    b.count = static_cast<std::uint32_t>(_indices.size()) - b.first;
-}
-
-bool GlCanvas::prepare(const std::shared_ptr<Texture>& texture) {
-    if (has_clip() && clip().empty()) return false;
-    bool same = !_batches.empty() && _batches.back().texture == texture && _batches.back().clipped == has_clip() &&
-                (!has_clip() || _batches.back().clip == clip());
-    if (!same) {
-        close_batch();
-        if (!_batches.empty() && _batches.back().count == 0) _batches.pop_back();
-        Batch& b = _batches.emplace_back();
-        b.texture = texture;
-        b.clipped = has_clip();
-        b.clip = clip();
-        b.first = static_cast<std::uint32_t>(_indices.size());
-    }
+GlCanvas::DrawScope GlCanvas::prepare(const std::shared_ptr<Texture>& texture) {
+    if (has_clip() && clip().empty()) return DrawScope(nullptr);
+    _pending_texture = texture;
+    _pending_vertex = _vertices.size();
+    _staging.clear();
     _tess.set_transform(transform());
     _tess.set_solid_uv(GlyphAtlas::solid_texel());
-    return true;
+    return DrawScope(this);
 }
 
-bool GlCanvas::prepare_solid() { return prepare(GlyphAtlas::shared().texture()); }
+GlCanvas::DrawScope GlCanvas::prepare_solid() { return prepare(GlyphAtlas::shared().texture()); }
+
+GlCanvas::Batch& GlCanvas::batch_for(const Rect2& bounds) {
+    // How many earlier draws are checked for overlap; older ones count as overlapping.
+    constexpr std::size_t LOOK_BACK = 128;
+    bool clipped = has_clip();
+    // The draw must be drawn after every earlier draw it overlaps, so it may
+    // only join a batch at or after the latest batch holding one of those.
+    std::size_t floor = 0;
+    std::size_t stop = _draws.size() > LOOK_BACK ? _draws.size() - LOOK_BACK : 0;
+    if (stop > 0) floor = _draws[stop - 1].latest_batch;
+    for (std::size_t k = stop; k < _draws.size(); ++k)
+        if (_draws[k].batch > floor && _draws[k].bounds.intersects(bounds)) floor = _draws[k].batch;
+    for (std::size_t k = _batches.size(); k > floor; --k) {
+        Batch& b = _batches[k - 1];
+        if (b.texture == _pending_texture && b.clipped == clipped && (!clipped || b.clip == clip())) return b;
+    }
+    Batch& b = _batches.emplace_back();
+    b.texture = _pending_texture;
+    b.clipped = clipped;
+    b.clip = clip();
+    b.list = _batches.size() - 1;
+    if (_lists.size() < _batches.size()) _lists.emplace_back();
+    return b;
+}
+
+void GlCanvas::commit() {
+    if (_staging.empty()) {
+        _vertices.resize(_pending_vertex);
+        return;
+    }
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (std::size_t i = _pending_vertex; i < _vertices.size(); ++i) {
+        Vec2 p = _vertices[i].position;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    // Touching edges count as overlapping: feathered edges blend across them.
+    Rect2 bounds{lo - Vec2{1, 1}, hi - lo + Vec2{2, 2}};
+    Batch& b = batch_for(bounds);
+    std::size_t latest = _draws.empty() ? b.list : std::max(_draws.back().latest_batch, b.list);
+    _draws.push_back({bounds, b.list, latest});
+    auto& list = _lists[b.list];
+    list.insert(list.end(), _staging.begin(), _staging.end());
+    b.count = static_cast<std::uint32_t>(list.size());
+    _staging.clear();
+}
 
 bool GlCanvas::end() {
     _in_frame = false;
-    close_batch();
+    _indices.clear();
+    for (Batch& b : _batches) {
+        b.first = static_cast<std::uint32_t>(_indices.size());
+        _indices.insert(_indices.end(), _lists[b.list].begin(), _lists[b.list].end());
+    }
     _last = {};
     _last.vertices = static_cast<int>(_vertices.size());
     _last.triangles = static_cast<int>(_indices.size() / 3);
@@ -211,19 +251,22 @@ bool GlCanvas::end() {
 }
 
 void GlCanvas::draw_line(Vec2 from, Vec2 to, Color color, float width, bool antialiased) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     const Vec2 pts[2] = {from, to};
     _tess.stroke(pts, false, width, color * modulate(), antialiased);
 }
 
 void GlCanvas::draw_polyline(std::span<const Vec2> points, Color color, float width, bool closed, bool antialiased) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     _tess.stroke(points, closed, width, color * modulate(), antialiased);
 }
 
 void GlCanvas::draw_dashed_line(Vec2 from, Vec2 to, Color color, float width, float dash, float gap,
                                 bool antialiased) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     float length = from.distance_to(to);
     if (length <= 0) return;
     dash = std::max(dash, 0.01f);
@@ -238,7 +281,9 @@ void GlCanvas::draw_dashed_line(Vec2 from, Vec2 to, Color color, float width, fl
 
 void GlCanvas::draw_arc(Vec2 center, float radius, float a0, float a1, Color color, float width, int point_count,
                         bool antialiased) {
-    if (!prepare_solid() || radius <= 0) return;
+    if (radius <= 0) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     Color c = color * modulate();
     if (point_count > 1) {
         _tess.stroke(arc_points(_scratch, center, radius, a0, a1, point_count), false, width, c, antialiased);
@@ -249,37 +294,45 @@ void GlCanvas::draw_arc(Vec2 center, float radius, float a0, float a1, Color col
 }
 
 void GlCanvas::draw_circle(Vec2 center, float radius, Color color) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     _tess.ellipse(center, {radius, radius}, color * modulate());
 }
 
 void GlCanvas::draw_ellipse(Vec2 center, Vec2 radii, Color color) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     _tess.ellipse(center, radii, color * modulate());
 }
 
 void GlCanvas::draw_ring(Vec2 center, float inner, float outer, Color color, float a0, float a1) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     _tess.ring(center, inner, outer, a0, a1, color * modulate(), true);
 }
 
 void GlCanvas::draw_rect(const Rect2& rect, Color color, bool antialiased) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     _tess.rect(rect, color * modulate(), antialiased);
 }
 
 void GlCanvas::draw_rect_outline(const Rect2& rect, Color color, float width, bool antialiased) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     _tess.rect_outline(rect, width, color * modulate(), antialiased);
 }
 
 void GlCanvas::draw_polygon(std::span<const Vec2> points, Color color, bool antialiased) {
-    if (!prepare_solid()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     _tess.fill_polygon(points, color * modulate(), antialiased);
 }
 
 void GlCanvas::draw_colored_polygon(std::span<const Vec2> points, std::span<const Color> colors, bool antialiased) {
-    if (colors.size() != points.size() || !prepare_solid()) return;
+    if (colors.size() != points.size()) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     _tinted.assign(colors.begin(), colors.end());
     for (Color& c : _tinted) c = c * modulate();
     _tess.fill_colored_polygon(points, _tinted, antialiased);
@@ -287,7 +340,9 @@ void GlCanvas::draw_colored_polygon(std::span<const Vec2> points, std::span<cons
 
 void GlCanvas::draw_texture_rect(const std::shared_ptr<Texture>& texture, const Rect2& rect, Color tint,
                                  const Rect2& source) {
-    if (!texture || rect.size.x == 0 || rect.size.y == 0 || !prepare(texture)) return;
+    if (!texture || rect.size.x == 0 || rect.size.y == 0) return;
+    auto scope = prepare(texture);
+    if (!scope) return;
     Rect2 src = source.empty() ? Rect2{{0, 0}, texture->size()} : source;
     Vec2 uv0 = src.position, uv1 = src.end();
     if (texture->flipped()) {
@@ -299,7 +354,9 @@ void GlCanvas::draw_texture_rect(const std::shared_ptr<Texture>& texture, const 
 
 void GlCanvas::draw_text(const std::shared_ptr<Font>& font, int size, Vec2 baseline, std::string_view text,
                          const TextStyle& style) {
-    if (!font || text.empty() || size <= 0 || !prepare_solid()) return;
+    if (!font || text.empty() || size <= 0) return;
+    auto scope = prepare_solid();
+    if (!scope) return;
     float scale = transform().scale_factor();
     int px = static_cast<int>(std::lround(size * scale));
     if (px < 1) return;

@@ -5,6 +5,11 @@
 // text all sample the glyph atlas (shapes its white block), so a screen of
 // panels and labels costs a handful of draw calls.
 //
+// Batches are also merged out of order when that cannot change the
+// picture: a draw joins an earlier batch of its texture and clip when
+// nothing drawn since then overlaps it, so a screen of buttons (box, text,
+// box, text...) still costs one call for the boxes and one for the text.
+//
 // Use: `begin(width, height)` on the bound framebuffer (the window's or a
 // RenderTarget's), draw, then `end()` uploads the vertices once and issues
 // the batches. Needs the current GL context (GlContext) between the two.
@@ -71,23 +76,50 @@ private:
         std::shared_ptr<Texture> texture;
         bool clipped = false;
         Rect2 clip;
-        std::uint32_t first = 0;  // index into _indices
+        std::size_t list = 0;     // its indices: _lists[list]
+        std::uint32_t first = 0;  // where they start in _indices when drawn
         std::uint32_t count = 0;
     };
+    struct Drawn {
+        Rect2 bounds;       // of the draw's vertices, target pixels
+        std::size_t batch;  // the batch it joined (also its list)
+        std::size_t latest_batch;  // the highest batch of this and every earlier draw
+    };
+    // One draw in progress: its triangles go to the staging list and are
+    // placed into a batch when the scope ends.
+    class DrawScope {
+    public:
+        explicit DrawScope(GlCanvas* canvas) : _canvas(canvas) {}
+        ~DrawScope() {
+            if (_canvas) _canvas->commit();
+        }
+        DrawScope(const DrawScope&) = delete;
+        DrawScope& operator=(const DrawScope&) = delete;
+        explicit operator bool() const { return _canvas != nullptr; }
 
-    // Readies a batch for `texture` under the current clip and the
-    // tessellator for the current transform; false when clipped away.
-    bool prepare(const std::shared_ptr<Texture>& texture);
-    bool prepare_solid();
-    void close_batch();
+    private:
+        GlCanvas* _canvas;
+    };
+
+    // Starts a draw with `texture` under the current clip and readies the
+    // tessellator for the current transform; empty when clipped away.
+    DrawScope prepare(const std::shared_ptr<Texture>& texture);
+    DrawScope prepare_solid();
+    void commit();
+    Batch& batch_for(const Rect2& bounds);
     // One layer of a text (shadow, outline or fill) from the shaped glyphs.
     void text_pass(Vec2 baseline, int pixel_size, int outline, Vec2 offset, Color color);
     bool ensure_gl();
 
     std::vector<CanvasVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    std::vector<std::uint32_t> _staging;
+    std::vector<std::uint32_t> _indices;  // every batch's, in drawing order, at `end`
+    std::vector<std::vector<std::uint32_t>> _lists;  // kept between frames
     std::vector<Batch> _batches;
-    Tessellator _tess{_vertices, _indices};
+    std::vector<Drawn> _draws;
+    std::shared_ptr<Texture> _pending_texture;
+    std::size_t _pending_vertex = 0;
+    Tessellator _tess{_vertices, _staging};
     std::vector<Vec2> _scratch;
     std::vector<Color> _tinted;
     std::vector<Font::Placed> _placed;

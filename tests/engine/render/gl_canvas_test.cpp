@@ -98,3 +98,40 @@ TEST_F(GlCanvasTest, ATargetCanBeDrawnAsATexture) {
     Image img = finish();
     EXPECT_EQ(img.get_pixel(4, 4).to_rgba32(), 0xffff00ffu);
 }
+
+TEST_F(GlCanvasTest, DrawsThatDoNotOverlapJoinEarlierBatchesOfTheirTexture) {
+    auto box = engine::Texture::from_image(Image(4, 4, {0, 0, 1, 1}));
+    for (int i = 0; i < 6; ++i) {
+        float x = static_cast<float>(i % 3) * 20, y = static_cast<float>(i / 3) * 30;
+        canvas.draw_texture_rect(box, {{x, y}, {18, 12}});
+        canvas.draw_rect({{x + 2, y + 14}, {10, 8}}, {1, 0, 0, 1});
+    }
+    Image img = finish();
+    EXPECT_EQ(canvas.last_stats().draw_calls, 2);
+    EXPECT_EQ(img.get_pixel(45, 35).to_rgba32(), 0x0000ffffu);
+    EXPECT_EQ(img.get_pixel(44, 46).to_rgba32(), 0xff0000ffu);
+}
+
+TEST_F(GlCanvasTest, OverlappingDrawsKeepTheirOrder) {
+    auto box = engine::Texture::from_image(Image(4, 4, {0, 0, 1, 1}));
+    canvas.draw_rect({{0, 0}, {40, 40}}, {1, 0, 0, 1});
+    canvas.draw_texture_rect(box, {{10, 10}, {40, 40}});
+    canvas.draw_rect({{20, 20}, {10, 10}}, {0, 1, 0, 1});
+    Image img = finish();
+    EXPECT_EQ(canvas.last_stats().draw_calls, 3);
+    EXPECT_EQ(img.get_pixel(25, 25).to_rgba32(), 0x00ff00ffu) << "the last draw stays on top";
+    EXPECT_EQ(img.get_pixel(15, 15).to_rgba32(), 0x0000ffffu);
+    EXPECT_EQ(img.get_pixel(5, 5).to_rgba32(), 0xff0000ffu);
+}
+
+TEST_F(GlCanvasTest, AJoinedBatchNeverSlipsUnderAnEarlierDrawItCovers) {
+    auto box = engine::Texture::from_image(Image(4, 4, {0, 0, 1, 1}));
+    canvas.draw_texture_rect(box, {{0, 0}, {10, 10}});           // blue, batch 0
+    canvas.draw_rect({{20, 20}, {20, 20}}, {1, 0, 0, 1});        // red, batch 1
+    canvas.draw_texture_rect(box, {{50, 0}, {10, 10}});          // blue, joins batch 0
+    canvas.draw_texture_rect(box, {{25, 25}, {10, 10}});         // blue over the red: after it
+    Image img = finish();
+    EXPECT_EQ(img.get_pixel(30, 30).to_rgba32(), 0x0000ffffu);
+    EXPECT_EQ(img.get_pixel(22, 22).to_rgba32(), 0xff0000ffu);
+    EXPECT_EQ(canvas.last_stats().draw_calls, 3);
+}
