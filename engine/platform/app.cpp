@@ -131,6 +131,7 @@ void App::poll_events() {
 void App::draw() {
     _before_draw.emit();
     int w = static_cast<int>(_viewport.x), h = static_cast<int>(_viewport.y);
+    if (w <= 0 || h <= 0) return;  // minimised: nothing to draw into
     RenderTarget::bind_window(w, h);
     GlCanvas::clear(_options.background);
     _canvas->begin(w, h);

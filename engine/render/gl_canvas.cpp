@@ -206,7 +206,7 @@ bool GlCanvas::end() {
     _last = {};
     _last.vertices = static_cast<int>(_vertices.size());
     _last.triangles = static_cast<int>(_indices.size() / 3);
-    if (_indices.empty() || !ensure_gl()) {
+    if (_indices.empty() || _width <= 0 || _height <= 0 || !ensure_gl()) {
         _batches.clear();
         return _indices.empty() && GlContext::alive();
     }
