@@ -182,15 +182,19 @@ public:
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
-        _connection = _sink->connect(
-            [this, handle](Args... args) {
-                if constexpr (sizeof...(Args) == 1)
-                    _value.emplace(args...);
-                else if constexpr (sizeof...(Args) > 1)
-                    _value.emplace(std::make_tuple(args...));
-                handle.resume();
-            },
-            ConnectFlags::ONE_SHOT);
+        if constexpr (sizeof...(Args) == 0) {
+            _connection = _sink->connect([handle] { handle.resume(); }, ConnectFlags::ONE_SHOT);
+        } else {
+            _connection = _sink->connect(
+                [this, handle](Args... args) {
+                    if constexpr (sizeof...(Args) == 1)
+                        _value.emplace(args...);
+                    else
+                        _value.emplace(std::make_tuple(args...));
+                    handle.resume();
+                },
+                ConnectFlags::ONE_SHOT);
+        }
     }
     Result await_resume() {
         if constexpr (!std::is_void_v<Result>) return std::move(*_value);
