@@ -14,10 +14,11 @@ void Container::fit_child_in_rect(Control& child, Rect2 rect) {
         out_start = start;
         if (flags & SIZE_FILL) return;
         out_span = need;
+        const float spare = std::max(0.0f, span - need);
         if (flags & SIZE_SHRINK_END)
-            out_start = start + span - need;
+            out_start = start + spare;
         else if (flags & SIZE_SHRINK_CENTER)
-            out_start = start + std::floor((span - need) * 0.5f);
+            out_start = start + std::floor(spare * 0.5f);
     };
     axis(child.h_size_flags(), rect.position.x, rect.size.x, minimum.x, placed.position.x, placed.size.x);
     axis(child.v_size_flags(), rect.position.y, rect.size.y, minimum.y, placed.position.y, placed.size.y);

@@ -1,0 +1,223 @@
+// The theme's looks: the shared theme object, the button kinds and the
+// label factories.
+
+#include "engine/text/font.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/style_box_empty.h"
+#include "engine/ui/style_box_flat.h"
+#include "engine/ui/style_box_texture.h"
+#include "engine/ui/theme.h"
+#include "ui/varendali_theme.h"
+
+namespace varendali {
+
+using engine::Color;
+using engine::StyleBox;
+using engine::StyleBoxFlat;
+
+namespace {
+
+constexpr Color SHADOW_LABEL{0, 0, 0, 0.65f};
+constexpr Color SHADOW_HEADING{0, 0, 0, 0.7f};
+
+// A copy of a box with its colours multiplied (a texture box's tint).
+std::shared_ptr<StyleBox> tinted(const std::shared_ptr<StyleBox>& box, Color by) {
+    auto copy = box->duplicate();
+    if (auto* texture = dynamic_cast<engine::StyleBoxTexture*>(copy.get()))
+        texture->set_modulate(texture->modulate() * by);
+    else if (auto* flat = dynamic_cast<StyleBoxFlat*>(copy.get()))
+        flat->multiply_colors(by);
+    return copy;
+}
+
+std::shared_ptr<StyleBox> wood_button() {
+    auto box = VarendaliTheme::gradient_box(VarendaliTheme::BUTTON_TOP, VarendaliTheme::BUTTON_BOTTOM,
+                                            VarendaliTheme::TRIM, VarendaliTheme::BUTTON_BORDER, 1.0f)
+                   ->duplicate();
+    box->set_content_margins(26, 14, 26, 14);
+    return box;
+}
+
+std::shared_ptr<StyleBox> gold_box(Color top, Color bottom, Color border, int width) {
+    auto box = VarendaliTheme::gradient_box(top, bottom, border, width, 1.0f)->duplicate();
+    box->set_content_margins(26, 14, 26, 14);
+    return box;
+}
+
+std::shared_ptr<StyleBoxFlat> flat(Color fill, Color border, float border_width, float radius) {
+    auto box = std::make_shared<StyleBoxFlat>();
+    box->set_bg_color(fill);
+    box->set_border_color(border);
+    box->set_border_width_all(border_width);
+    box->set_corner_radius_all(radius);
+    return box;
+}
+
+std::shared_ptr<StyleBoxFlat> tab_box(Color fill, Color border) {
+    auto box = flat(fill, border, 2, 0);
+    box->set_corner_radius(StyleBoxFlat::CORNER_TOP_LEFT, 10);
+    box->set_corner_radius(StyleBoxFlat::CORNER_TOP_RIGHT, 10);
+    box->set_content_margins(24, 10, 24, 10);
+    return box;
+}
+
+std::shared_ptr<StyleBoxFlat> field_box(Color border) {
+    auto box = flat(VarendaliTheme::FIELD_FILL, border, 2, 8);
+    box->set_content_margins(16, 10, 16, 10);
+    return box;
+}
+
+void text_look(engine::Theme& theme, std::string_view type) {
+    theme.set_color(type, "font_outline_color", VarendaliTheme::TEXT_OUTLINE);
+    theme.set_constant(type, "outline_size", 3);
+    theme.set_color(type, "font_shadow_color", SHADOW_LABEL);
+    theme.set_constant(type, "shadow_offset_x", 0);
+    theme.set_constant(type, "shadow_offset_y", 2);
+}
+
+}  // namespace
+
+// --- buttons --------------------------------------------------------------------------
+
+std::map<std::string, std::shared_ptr<StyleBox>> VarendaliTheme::button_styles(std::string_view kind) {
+    const std::string name = "btn_" + std::string(kind);
+    std::shared_ptr<StyleBox> normal = painted_box(name, 28, 12, 28, 12);
+    if (!normal) normal = wood_button();
+    std::shared_ptr<StyleBox> pressed = painted_box(name + "_pressed", 28, 14, 28, 10);
+    if (!pressed) pressed = tinted(normal, {0.72f, 0.76f, 0.73f, 1});
+    auto focus = flat({0, 0, 0, 0}, FOCUS_RING, 2, 12);
+    focus->set_draw_center(false);
+    return {
+        {"normal", normal},
+        {"hover", tinted(normal, {1.12f, 1.12f, 1.08f, 1})},
+        {"pressed", pressed},
+        {"disabled", tinted(normal, {0.48f, 0.5f, 0.48f, 0.8f})},
+        {"focus", focus},
+    };
+}
+
+void VarendaliTheme::make_button_kind(engine::Button& button, std::string_view kind) {
+    for (const auto& [state, box] : button_styles(kind)) button.add_theme_stylebox_override(state, box);
+    for (const char* colour : {"font_color", "font_hover_color", "font_focus_color", "font_pressed_color"})
+        button.add_theme_color_override(colour, PARCHMENT);
+    button.add_theme_constant_override("outline_size", 4);
+    button.add_theme_color_override("font_outline_color", WOOD_DEEP);
+}
+
+void VarendaliTheme::make_primary(engine::Button& button, int font_size) {
+    button.add_theme_stylebox_override("normal", gold_box(GOLD_TOP, GOLD_BOTTOM, TRIM_BRIGHT, 2));
+    button.add_theme_stylebox_override("hover", gold_box(GOLD_TOP.lightened(0.12f), GOLD_BOTTOM.lightened(0.10f), PARCHMENT, 2));
+    button.add_theme_stylebox_override("focus", gold_box(GOLD_TOP, GOLD_BOTTOM, PARCHMENT, 3));
+    button.add_theme_stylebox_override("pressed", gold_box(GOLD_BOTTOM, GOLD_TOP.darkened(0.10f), TRIM, 2));
+    for (const char* colour :
+         {"font_color", "font_hover_color", "font_focus_color", "font_pressed_color", "font_hover_pressed_color"})
+        button.add_theme_color_override(colour, WOOD_DEEP);
+    button.add_theme_font_size_override("font_size", font_size);
+    if (texture("btn_primary")) make_button_kind(button, "primary");
+}
+
+// --- labels ------------------------------------------------------------------------------
+
+std::unique_ptr<engine::Label> VarendaliTheme::heading(std::string text, int size, Color colour) {
+    auto label = std::make_unique<engine::Label>(std::move(text));
+    label->add_theme_font_override("font", heading_font());
+    label->add_theme_font_size_override("font_size", size);
+    label->add_theme_color_override("font_color", colour);
+    label->add_theme_color_override("font_shadow_color", SHADOW_HEADING);
+    label->add_theme_constant_override("shadow_offset_x", 0);
+    label->add_theme_constant_override("shadow_offset_y", 2);
+    return label;
+}
+
+std::unique_ptr<engine::Label> VarendaliTheme::name_label(std::string text, int size, Color colour) {
+    auto label = std::make_unique<engine::Label>(std::move(text));
+    label->add_theme_font_size_override("font_size", size);
+    label->add_theme_color_override("font_color", colour);
+    label->add_theme_color_override("font_shadow_color", SHADOW_HEADING);
+    label->add_theme_constant_override("shadow_offset_x", 0);
+    label->add_theme_constant_override("shadow_offset_y", 2);
+    return label;
+}
+
+std::unique_ptr<engine::Label> VarendaliTheme::text_label(std::string text, int size, Color colour) {
+    auto label = std::make_unique<engine::Label>(std::move(text));
+    label->add_theme_font_size_override("font_size", size);
+    label->add_theme_color_override("font_color", colour);
+    return label;
+}
+
+// --- the shared theme -------------------------------------------------------------------
+
+std::shared_ptr<engine::Theme> VarendaliTheme::create() {
+    auto& theme = shared_theme();
+    if (!theme) {
+        theme = std::make_shared<engine::Theme>();
+        fill_theme(*theme);
+    }
+    return theme;
+}
+
+void VarendaliTheme::fill_theme(engine::Theme& theme) {
+    theme.set_default_font_size(FONT_SIZE_BODY);
+
+    auto panel = panel_box();
+    theme.set_stylebox("Panel", "panel", panel);
+    theme.set_stylebox("PanelContainer", "panel", panel);
+
+    for (const auto& [state, box] : button_styles("secondary")) theme.set_stylebox("Button", state, box);
+    theme.set_color("Button", "font_color", PARCHMENT);
+    theme.set_color("Button", "font_hover_color", TRIM_BRIGHT);
+    theme.set_color("Button", "font_focus_color", PARCHMENT);
+    theme.set_color("Button", "font_pressed_color", TRIM);
+    theme.set_color("Button", "font_hover_pressed_color", TRIM_BRIGHT);
+    theme.set_color("Button", "font_disabled_color", PARCHMENT_DIM.with_alpha(0.6f));
+    theme.set_font_size("Button", "font_size", FONT_SIZE_BUTTON);
+    theme.set_font("Button", "font", heading_font());
+
+    theme.set_color("Label", "font_color", PARCHMENT);
+    text_look(theme, "Label");
+    text_look(theme, "Button");
+
+    auto field = field_box(WOOD_LIGHT);
+    theme.set_stylebox("LineEdit", "normal", field);
+    theme.set_stylebox("LineEdit", "focus", field_box(TRIM_BRIGHT));
+    theme.set_stylebox("LineEdit", "read_only", field);
+    theme.set_color("LineEdit", "font_color", PARCHMENT);
+    theme.set_color("LineEdit", "font_placeholder_color", PARCHMENT_DIM.with_alpha(0.7f));
+    theme.set_color("LineEdit", "caret_color", TRIM_BRIGHT);
+    theme.set_color("LineEdit", "selection_color", TRIM.with_alpha(0.4f));
+    theme.set_font_size("LineEdit", "font_size", FONT_SIZE_BUTTON);
+
+    auto page = panel->duplicate();
+    page->set_content_margin_all(14);
+    theme.set_stylebox("TabContainer", "panel", page);
+    theme.set_stylebox("TabContainer", "tabbar_background", std::make_shared<engine::StyleBoxEmpty>());
+    auto selected = tab_box(WOOD_LIGHT, TRIM_BRIGHT);
+    selected->set_border_width(StyleBox::SIDE_BOTTOM, 0);
+    theme.set_stylebox("TabContainer", "tab_selected", selected);
+    theme.set_stylebox("TabContainer", "tab_unselected", tab_box(WOOD_DEEP, WOOD_LIGHT));
+    theme.set_stylebox("TabContainer", "tab_hovered", tab_box(WOOD, TRIM));
+    theme.set_stylebox("TabContainer", "tab_disabled", tab_box(WOOD_DEEP, WOOD));
+    theme.set_color("TabContainer", "font_selected_color", TRIM_BRIGHT);
+    theme.set_color("TabContainer", "font_unselected_color", PARCHMENT_DIM);
+    theme.set_color("TabContainer", "font_hovered_color", PARCHMENT);
+    theme.set_font_size("TabContainer", "font_size", FONT_SIZE_BUTTON);
+    theme.set_font("TabContainer", "font", heading_font());
+    theme.set_constant("TabContainer", "side_margin", 6);
+
+    for (const char* bar : {"VScrollBar", "HScrollBar"}) {
+        auto track = flat(WOOD_DEEP.with_alpha(0.6f), {0, 0, 0, 0}, 0, 0);
+        theme.set_stylebox(bar, "scroll", track);
+        auto grabber = [](Color c) {
+            auto box = flat(c, {0, 0, 0, 0}, 0, 6);
+            box->set_content_margin_all(7);
+            return box;
+        };
+        theme.set_stylebox(bar, "grabber", grabber(WOOD_LIGHT));
+        theme.set_stylebox(bar, "grabber_highlight", grabber(TRIM));
+        theme.set_stylebox(bar, "grabber_pressed", grabber(TRIM_BRIGHT));
+    }
+}
+
+}  // namespace varendali
