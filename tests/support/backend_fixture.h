@@ -67,14 +67,10 @@ protected:
         EXPECT_TRUE(pump_until([] { return !varendali::Backend::is_flushing() && !varendali::Backend::is_uploading(); }));
     }
 
-    template <class T>
-    static engine::Task<void> into(engine::Task<T> task, std::optional<T>& out) {
-        out = co_await std::move(task);
-    }
-    static engine::Task<void> into_void(engine::Task<void> task, bool& done) {
-        co_await std::move(task);
-        done = true;
-    }
+    // Awaits `task` and stores its reply (defined out of line: clang cannot
+    // emit debug info for coroutines in headers).
+    static engine::Task<void> into(engine::Task<engine::Json> task, std::optional<engine::Json>& out);
+    static engine::Task<void> into_void(engine::Task<void> task, bool& done);
 
     // Awaits a call on a node of its own and gives its reply.
     engine::Json call(engine::Task<engine::Json> task) {
