@@ -239,5 +239,26 @@ TEST_F(BackendSyncTest, TrimmingTheQueueDuringAFlushNeverDropsUnsentEvents) {
     EXPECT_EQ(Backend::pending_events(), 0u);
 }
 
+TEST_F(BackendSyncTest, UploadsAndFlushesCutOffMidFlightLeaveEverythingToRetry) {
+    PlayerProfile profile = enter("intan");
+    queue_offline(4);
+    server->inject("/profile", Fault::delay(300));
+    server->inject("/activity", Fault::delay(300));
+    profile.save(true);
+    Backend::start_flush();
+    ASSERT_TRUE(pump_until([&] { return server->count("/profile") == 1 && server->count("/activity") >= 1; }));
+    fixture.root().cancel_tasks();  // what freeing the tree does to them
+    EXPECT_FALSE(Backend::is_uploading());
+    EXPECT_FALSE(Backend::is_flushing());
+    EXPECT_TRUE(profile.pending_sync);
+    EXPECT_EQ(Backend::pending_events(), 4u);
+    fixture.advance(1.0);
+    profile.save(true);
+    settle();
+    call_void(Backend::flush());
+    EXPECT_FALSE(profile.pending_sync);
+    EXPECT_EQ(Backend::pending_events(), 0u);
+}
+
 }  // namespace
 }  // namespace varendali
