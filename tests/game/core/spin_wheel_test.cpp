@@ -43,20 +43,29 @@ TEST_F(SpinWheelTest, TheRateTableShowsEachSlotsShare) {
     EXPECT_EQ(percents, (std::vector<double>{44.0, 24.0, 14.0, 10.0, 5.0, 3.0}));
 }
 
-TEST_F(SpinWheelTest, ManySpinsFollowTheOdds) {
+TEST_F(SpinWheelTest, ManyDrawsFollowTheOdds) {
     engine::Rng rng(20260914);
     std::array<int, 6> landed{};
-    const int spins = 20000;
-    profile.diamonds = 0;
-    for (int i = 0; i < spins; ++i) {
-        profile.free_spin_used = false;
-        auto reward = SpinWheel::spin(profile, Source::FREE, rng);
-        ASSERT_TRUE(reward);
-        ++landed[static_cast<std::size_t>(reward->index)];
-    }
+    const int draws = 200000;
+    for (int i = 0; i < draws; ++i)
+        ++landed[static_cast<std::size_t>(SpinWheel::slot_for_draw(rng.randi_range(1, SpinWheel::total_weight())))];
     for (std::size_t slot = 0; slot < SpinWheel::TABLE.size(); ++slot) {
-        double expected = spins * SpinWheel::TABLE[slot].weight / 100.0;
+        double expected = draws * SpinWheel::TABLE[slot].weight / 100.0;
         EXPECT_NEAR(landed[slot], expected, 5 * std::sqrt(expected)) << slot;
+    }
+}
+
+TEST_F(SpinWheelTest, ASpinLandsWhereItsDrawFromTheGeneratorSays) {
+    engine::Rng spun(77);
+    engine::Rng mirror(77);
+    for (int i = 0; i < 200; ++i) {
+        profile.free_spin_used = false;
+        auto reward = SpinWheel::spin(profile, Source::FREE, spun);
+        ASSERT_TRUE(reward);
+        std::int64_t slot = SpinWheel::slot_for_draw(mirror.randi_range(1, 100));
+        EXPECT_EQ(reward->index, slot);
+        // Item and skin prizes take one more number for their pick.
+        if (!reward->id.empty()) mirror.next_u64();
     }
 }
 
