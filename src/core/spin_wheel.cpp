@@ -14,6 +14,15 @@ std::size_t pick(engine::Rng& rng, std::size_t count) {
     return static_cast<std::uint32_t>(rng.next_u64()) % count;
 }
 
+engine::Json spin_event(SpinWheel::Source source, const SpinWheel::SpinReward& result) {
+    engine::Json data = engine::Json::object();
+    data["source"] = static_cast<std::int64_t>(source);
+    data["reward"] = static_cast<std::int64_t>(result.reward);
+    data["amount"] = result.amount;
+    data["id"] = result.id;
+    return data;
+}
+
 }  // namespace
 
 std::vector<std::string> SpinWheel::SKINS() { return SkinCatalog::ids(); }
@@ -92,10 +101,7 @@ std::optional<SpinWheel::SpinReward> SpinWheel::spin(PlayerProfile& profile, Sou
     }
     }
     profile.save(true);
-    engine::Json event = to_dict(result);
-    event.erase("index");
-    event["source"] = static_cast<std::int64_t>(source);
-    Backend::track("spin", std::move(event));
+    Backend::track("spin", spin_event(source, result));
     return result;
 }
 
