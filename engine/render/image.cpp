@@ -225,4 +225,21 @@ void Image::flip_vertical() {
     }
 }
 
+Rect2 Image::used_rect() const {
+    int x0 = _width, y0 = _height, x1 = -1, y1 = -1;
+    for (int y = 0; y < _height; ++y) {
+        const std::uint8_t* px = row(y);
+        for (int x = 0; x < _width; ++x) {
+            if (px[x * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {};
+    return {{static_cast<float>(x0), static_cast<float>(y0)},
+            {static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)}};
+}
+
 }  // namespace engine

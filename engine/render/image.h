@@ -52,6 +52,10 @@ public:
     std::uint8_t* row(int y) { return _pixels.data() + static_cast<std::size_t>(y) * _width * 4; }
     const std::uint8_t* row(int y) const { return _pixels.data() + static_cast<std::size_t>(y) * _width * 4; }
 
+    // The smallest rectangle holding every pixel that is not fully
+    // transparent (what a figure's read-back covers); empty when none is.
+    Rect2 used_rect() const;
+
     // Rows bottom-to-top become top-to-bottom (GL read-back order).
     void flip_vertical();
 
