@@ -172,9 +172,35 @@ TEST_F(ResolverTest, AShownBattleHoldsTheLandingUntilItsServiceReturns) {
     EXPECT_EQ(battles.running, 1);
     EXPECT_EQ(resolver.child_count(), 1);
     fixture.advance(1.1);
+    EXPECT_TRUE(landed);
     EXPECT_EQ(battles.running, 0);
     EXPECT_EQ(resolver.child_count(), 0);
     EXPECT_FALSE(resolver.last_summary.empty());
+}
+
+TEST_F(ResolverTest, ASeatGoneWhileItsBattleIsShownIsNotTouchedAfterwards) {
+    attach_battles();
+    battles.seconds = 1.0;
+    battles.outcome = FakeBattleService::Outcome::INITIATORS_WIN;
+    EXPECT_FALSE(land(0, 6));
+    seats[0].reset();  // a new match replaced the seats
+    fixture.advance(1.1);
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(resolver.child_count(), 0);
+    EXPECT_FALSE(in_feed("[Coins] Player 1 +30 (now 30)"));
+}
+
+TEST_F(ResolverTest, AResolverFreedWhileABattleIsShownEndsTheBattle) {
+    attach_battles();
+    battles.seconds = 5.0;
+    EXPECT_FALSE(land(0, 6));
+    fixture.advance(0.5);
+    EXPECT_EQ(battles.running, 1);
+    resolver.queue_free();
+    fixture.advance(0.1);
+    EXPECT_EQ(battles.running, 0);
+    EXPECT_FALSE(landed);
+    fixture.advance(6.0);
 }
 
 TEST_F(ResolverTest, AFleeingHeroEndsTheFightUnpaidAndIsNamed) {

@@ -66,12 +66,13 @@ protected:
     PlayerState& seat(int number) { return *seats[static_cast<std::size_t>(number)]; }
     void attach_battles() { resolver.battle_service = engine::Weak<FakeBattleService>(&battles); }
 
-    // Runs the landing as the controller would and reports whether it ended.
+    // Runs the landing as the controller would and reports whether it ended
+    // at once; `landed` turns true when it ends later.
     bool land(int number, int node, bool peace = false) {
         seat(number).node_id = node;
-        bool done = false;
-        resolver.start(finish_flag(resolver.resolve_landing(seat(number), peace), done));
-        return done;
+        landed = false;
+        resolver.start(finish_flag(resolver.resolve_landing(seat(number), peace), landed));
+        return landed;
     }
     static engine::Task<void> finish_flag(engine::Task<void> flow, bool& done) {
         co_await flow;
@@ -99,6 +100,7 @@ protected:
     std::vector<FakeToken*> tokens;
     std::vector<std::string> feed;
     std::vector<int> eliminated;
+    bool landed = false;
 };
 
 }  // namespace varendali::testing
