@@ -1,10 +1,13 @@
 #include "shot_screens.h"
 
+#include "kit_gallery/kit_gallery.h"
+
 namespace shot {
 
 namespace {
 const ShotScreen SCREENS[] = {
     {"empty", "the game's empty window in the background colour", make_empty_screen},
+    {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach", make_kit_gallery},
     {"test_pattern", "canvas primitives, text sizes with outline and shadow, a blurred picture", make_test_pattern},
 };
 }  // namespace
@@ -18,5 +21,7 @@ const ShotScreen* find_screen(std::string_view name) {
 }
 
 std::unique_ptr<engine::Node> make_empty_screen(engine::Vec2) { return std::make_unique<engine::Node>("Empty"); }
+
+std::unique_ptr<engine::Node> make_kit_gallery(engine::Vec2 size) { return kit_gallery::make(size); }
 
 }  // namespace shot

@@ -341,9 +341,23 @@ void GlCanvas::draw_colored_polygon(std::span<const Vec2> points, std::span<cons
 void GlCanvas::draw_texture_rect(const std::shared_ptr<Texture>& texture, const Rect2& rect, Color tint,
                                  const Rect2& source) {
     if (!texture || rect.size.x == 0 || rect.size.y == 0) return;
+    Rect2 src = source.empty() ? Rect2{{0, 0}, texture->size()} : source;
+    // Small interface pictures still on the CPU (boxes, icons) draw from the
+    // glyph atlas, so a screen's boxes, text and shapes share one batch.
+    Image* pixels = texture->pixels();
+    if (texture->atlased() && pixels && !texture->uploaded() && !texture->flipped() && texture->filter() == Texture::Filter::LINEAR &&
+        texture->width() <= GlyphAtlas::MAX_PICTURE && texture->height() <= GlyphAtlas::MAX_PICTURE) {
+        GlyphAtlas& atlas = GlyphAtlas::shared();
+        if (const GlyphAtlas::Entry* at = atlas.find_or_add_picture(texture->id(), texture->revision(), *pixels)) {
+            auto scope = prepare(atlas.texture());
+            if (!scope) return;
+            Vec2 origin{static_cast<float>(at->x), static_cast<float>(at->y)};
+            _tess.textured_quad(rect, origin + src.position, origin + src.end(), tint * modulate());
+            return;
+        }
+    }
     auto scope = prepare(texture);
     if (!scope) return;
-    Rect2 src = source.empty() ? Rect2{{0, 0}, texture->size()} : source;
     Vec2 uv0 = src.position, uv1 = src.end();
     if (texture->flipped()) {
         uv0.y = texture->height() - uv0.y;

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+std::uint64_t Texture::next_id() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 std::shared_ptr<Texture> Texture::from_image(Image image, Filter filter, bool keep_pixels) {
     std::shared_ptr<Texture> t(new Texture());
     t->_width = image.width();

@@ -33,6 +33,15 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Unique for the run, never reused (a freed texture's address may be).
+    std::uint64_t id() const { return _id; }
+    // True once the pixels went to the GPU (they may have been dropped then).
+    bool uploaded() const { return _gl != 0; }
+    // A small interface picture (a box, an icon) that the GL canvas may draw
+    // from the glyph atlas, so it batches with text and shapes. Off by default.
+    bool atlased() const { return _atlased; }
+    void set_atlased(bool atlased) { _atlased = atlased; }
+
     int width() const { return _width; }
     int height() const { return _height; }
     Vec2 size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
@@ -54,11 +63,14 @@ public:
 private:
     Texture() = default;
     void upload();
+    static std::uint64_t next_id();
 
+    std::uint64_t _id = next_id();
     int _width = 0;
     int _height = 0;
     bool _flipped = false;
     bool _keep_pixels = false;
+    bool _atlased = false;
     Filter _filter = Filter::LINEAR;
     std::optional<Image> _pixels;
     unsigned _gl = 0;

@@ -84,11 +84,7 @@ const GlyphAtlas::Entry* GlyphAtlas::add(const Key& key, std::optional<Bitmap> b
         _entries.emplace(key, std::nullopt);
         return nullptr;
     }
-    std::optional<Entry> slot = pack(bitmap->width, bitmap->height);
-    for (int tries = 0; !slot && tries < 3; ++tries) {
-        grow_or_clear();
-        slot = pack(bitmap->width, bitmap->height);
-    }
+    std::optional<Entry> slot = pack_with_retries(bitmap->width, bitmap->height);
     if (!slot) {
         _entries.emplace(key, std::nullopt);
         return nullptr;
@@ -103,6 +99,41 @@ const GlyphAtlas::Entry* GlyphAtlas::add(const Key& key, std::optional<Bitmap> b
     }
     _texture->mark_dirty(slot->y, slot->y + bitmap->height);
     return &*_entries.emplace(key, slot).first->second;
+}
+
+std::optional<GlyphAtlas::Entry> GlyphAtlas::pack_with_retries(int w, int h) {
+    std::optional<Entry> slot = pack(w, h);
+    for (int tries = 0; !slot && tries < 3; ++tries) {
+        grow_or_clear();
+        slot = pack(w, h);
+    }
+    return slot;
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::find_or_add_picture(std::uint64_t texture_id, std::uint64_t revision,
+                                                         const Image& picture) {
+    // Font ids count up from 1; pictures take the top bit, so keys never meet.
+    const Key key{texture_id | (1ull << 63), static_cast<std::uint32_t>(revision), 0, 0xffff};
+    if (auto it = _entries.find(key); it != _entries.end()) return it->second ? &*it->second : nullptr;
+    const int w = picture.width(), h = picture.height();
+    if (w <= 0 || h <= 0 || w > MAX_PICTURE || h > MAX_PICTURE) return nullptr;
+    std::optional<Entry> slot = pack_with_retries(w + 2, h + 2);
+    if (!slot) {
+        _entries.emplace(key, std::nullopt);
+        return nullptr;
+    }
+    Image* img = _texture->pixels();
+    for (int y = -1; y <= h; ++y) {
+        std::uint8_t* row = img->row(slot->y + 1 + y) + (slot->x + 1) * 4;
+        const std::uint8_t* src = picture.row(std::clamp(y, 0, h - 1));
+        for (int x = -1; x <= w; ++x) {
+            const std::uint8_t* texel = src + std::clamp(x, 0, w - 1) * 4;
+            std::copy(texel, texel + 4, row + x * 4);
+        }
+    }
+    _texture->mark_dirty(slot->y, slot->y + h + 2);
+    Entry placed{slot->x + 1, slot->y + 1, w, h, 0, 0};
+    return &*_entries.emplace(key, placed).first->second;
 }
 
 }  // namespace engine

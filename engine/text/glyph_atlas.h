@@ -63,6 +63,15 @@ public:
         if (auto it = _entries.find(key); it != _entries.end()) return it->second ? &*it->second : nullptr;
         return add(key, rasterize());
     }
+    // A small colour picture (straight alpha) packed in the atlas under its
+    // texture's id and revision, so interface pictures draw in the same
+    // batch as text and shapes. The entry is the picture's own texels (its
+    // edge is repeated one texel outward, so filtering never bleeds); nullptr
+    // when it does not fit. Packed again after the atlas is emptied.
+    const Entry* find_or_add_picture(std::uint64_t texture_id, std::uint64_t revision, const Image& picture);
+    // Pictures up to this side are worth packing.
+    static constexpr int MAX_PICTURE = 256;
+
     const std::shared_ptr<Texture>& texture() const { return _texture; }
     int size() const { return _size; }
     // The centre of the white block, in texels.
@@ -78,6 +87,7 @@ private:
         }
     };
     const Entry* add(const Key& key, std::optional<Bitmap> bitmap);
+    std::optional<Entry> pack_with_retries(int w, int h);
     std::optional<Entry> pack(int w, int h);
     void grow_or_clear();
     void put_white_block();

@@ -142,7 +142,37 @@ Transform2D Control::local_transform() const { return Transform2D::translation(_
 
 std::optional<Rect2> Control::clip_rect() const {
     if (!_clip_contents) return std::nullopt;
+    if (!_clip_checked) {
+        _clip_needed = !descendants_inside(*this, {});
+        _clip_checked = true;
+    }
+    if (!_clip_needed) return std::nullopt;
     return Rect2{{0, 0}, _size};
+}
+
+// Whether every shown control below `control` (at `offset` in this one) lies inside this one.
+bool Control::descendants_inside(const Control& control, Vec2 offset) const {
+    const Rect2 own{{0, 0}, _size};
+    for (const auto& node : control.children()) {
+        auto* child = dynamic_cast<const Control*>(node.get());
+        if (!child) {
+            if (dynamic_cast<const CanvasItem*>(node.get()) || !node->children().empty())
+                return false;  // something else draws here: keep the clip
+            continue;
+        }
+        if (!child->is_visible()) continue;
+        const Rect2 placed{offset + child->_position, child->_size};
+        if (placed.position.x < 0 || placed.position.y < 0 || placed.end().x > own.size.x || placed.end().y > own.size.y)
+            return false;
+        if (!descendants_inside(*child, placed.position)) return false;
+    }
+    return true;
+}
+
+// A descendant moved or resized: clipping ancestors check again.
+void Control::descendants_moved() {
+    for (Control* at = parent_control(); at; at = at->parent_control())
+        if (at->_clip_contents) at->_clip_checked = false;
 }
 
 void Control::set_global_position(Vec2 position) {
@@ -174,7 +204,8 @@ void Control::set_layout_rect(Rect2 rect) {
     bool resized = rect.size != _size;
     _position = rect.position;
     _size = rect.size;
-    (void)moved;  // the local transform follows the position; no redraw needed
+    // The local transform follows the position; no redraw needed.
+    if (moved || resized) descendants_moved();
     if (!resized) return;
     queue_layout();
     queue_redraw();
@@ -296,6 +327,7 @@ std::string Control::tooltip_at(Vec2) const { return _tooltip; }
 void Control::set_clip_contents(bool clip) {
     if (clip == _clip_contents) return;
     _clip_contents = clip;
+    _clip_checked = false;
     queue_redraw();
 }
 
@@ -340,6 +372,7 @@ void Control::_enter_tree() {
     _layout_queued = false;
     _minimum_cache.reset();
     queue_layout();
+    descendants_moved();
     if (Control* p = parent_control()) p->update_minimum_size();
     if (_focus_pending) _gui->request_focus(*this);
 }
@@ -347,12 +380,14 @@ void Control::_enter_tree() {
 void Control::_exit_tree() {
     if (Gui* gui = _gui.get()) gui->forget(*this);
     _hovered = false;
+    descendants_moved();
     if (Control* p = parent_control()) p->update_minimum_size();
     CanvasItem::_exit_tree();
 }
 
 void Control::_visibility_changed() {
     CanvasItem::_visibility_changed();
+    descendants_moved();
     if (Control* p = parent_control())
         p->update_minimum_size();
     if (is_visible()) queue_layout();

@@ -109,7 +109,9 @@ public:
     // The tooltip at a local point; the tooltip text by default.
     virtual std::string tooltip_at(Vec2 local) const;
 
-    // Clipped controls cut their children's drawing and pointer hits to their rectangle.
+    // Clipped controls cut their children's drawing and pointer hits to their
+    // rectangle. While every shown descendant lies inside it there is nothing
+    // to cut, and no clip is set (so drawing batches stay whole).
     bool clip_contents() const { return _clip_contents; }
     void set_clip_contents(bool clip);
 
@@ -210,6 +212,8 @@ private:
     void set_layout_rect(Rect2 rect);
     void write_offsets_for(Rect2 rect);
     void propagate_theme_changed();
+    void descendants_moved();
+    bool descendants_inside(const Control& control, Vec2 offset) const;
     Theme* nearest_theme() const;
     template <class T, class Get>
     std::optional<T> lookup(std::string_view name, Get get) const;
@@ -229,6 +233,8 @@ private:
     FocusMode _focus_mode = FocusMode::NONE;
     std::string _tooltip;
     bool _clip_contents = false;
+    mutable bool _clip_checked = false;  // whether _clip_needed is up to date
+    mutable bool _clip_needed = true;
     bool _layout_queued = false;
     bool _event_accepted = false;
     bool _hovered = false;

@@ -101,7 +101,10 @@ void StyleBoxFlat::multiply_colors(Color by) {
 void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
     if (rect.empty()) return;
     const std::array<float, 4> radius = fitted_radii(_radius, rect.size);
-    const int detail = _corner_detail;
+    // Segments about two pixels long keep a curve smooth; more only costs triangles.
+    const float largest = std::max(std::max(radius[0], radius[1]), std::max(radius[2], radius[3])) +
+                          (_shadow_size > 0 && _shadow_color.a > 0 ? _shadow_size : 0.0f);
+    const int detail = std::clamp(static_cast<int>(std::ceil(largest * 0.5f)), 1, _corner_detail);
     Outline outer;
     rounded_outline(rect, radius, detail, outer);
     std::array<Vec2, MAX_POINTS> flat;
@@ -125,6 +128,19 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
             if (w > 0) stroke = stroke == 0 || stroke == w ? w : -1;
     }
     const bool stroked = has_border && stroke > 0;
+
+    // An opaque box with an even, opaque, closed border is cheapest as two
+    // fills: the outline in the border colour, the inside over it.
+    const bool closed = _border[0] > 0 && _border[1] > 0 && _border[2] > 0 && _border[3] > 0;
+    if (stroked && closed && _draw_center && _bg_color.a >= 1 && _border_color.a >= 1) {
+        int n = distinct(outer, flat);
+        canvas.draw_polygon(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), _border_color, _anti_aliased);
+        Outline inner;
+        rounded_outline(inset(rect, _border), inner_radii(radius, _border), detail, inner);
+        n = distinct(inner, flat);
+        canvas.draw_polygon(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), _bg_color, _anti_aliased);
+        return;
+    }
 
     if (_draw_center && _bg_color.a > 0) {
         Outline body;
@@ -157,7 +173,6 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
     Outline mid;
     rounded_outline(rect.grown(-half), mid_radius, detail, mid);
     const int per_corner = detail + 1;
-    const bool closed = _border[0] > 0 && _border[1] > 0 && _border[2] > 0 && _border[3] > 0;
     if (closed) {
         int n = distinct(mid, flat);
         canvas.draw_polyline(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), _border_color, stroke,

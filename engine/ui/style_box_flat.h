@@ -31,7 +31,7 @@ public:
     float corner_radius(Corner corner) const { return _radius[corner]; }
     void set_corner_radius(Corner corner, float radius) { _radius[corner] = std::max(0.0f, radius); }
     void set_corner_radius_all(float radius) { _radius.fill(std::max(0.0f, radius)); }
-    // Points on each rounded corner's curve.
+    // The most segments on a rounded corner's curve (small radii use fewer).
     int corner_detail() const { return _corner_detail; }
     void set_corner_detail(int detail) { _corner_detail = std::clamp(detail, 1, MAX_CORNER_DETAIL); }
 

@@ -52,6 +52,7 @@ void FighterPortrait::show_fighter(std::string_view model_id, std::string_view n
     _head.reset();
     std::string path = model_id.empty() ? std::string() : head_path(model_id);
     if (!path.empty() && engine::Resources::exists(path)) _head = engine::Texture::load(engine::Resources::locate(path).string());
+    if (_head) _head->set_atlased(true);
     _tint = tint;
     _initial = initial_of(name);
     queue_redraw();

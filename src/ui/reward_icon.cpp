@@ -41,6 +41,7 @@ std::shared_ptr<engine::Texture> RewardIcon::picture(std::int64_t kind) {
         const char* path = PICTURES[index];
         if (engine::Resources::exists(path)) {
             slot = engine::Texture::load(engine::Resources::locate(path).string());
+            if (*slot) (*slot)->set_atlased(true);
         } else {
             engine::log::warning("ui", std::string("Reward picture missing: ") + path);
             slot = std::shared_ptr<engine::Texture>{};

@@ -79,6 +79,7 @@ std::shared_ptr<engine::Texture> VarendaliTheme::texture(std::string_view name) 
     std::string path = "assets/ui/" + std::string(name) + ".png";
     std::shared_ptr<engine::Texture> loaded;
     if (engine::Resources::exists(path)) loaded = engine::Texture::load(engine::Resources::locate(path).string());
+    if (loaded) loaded->set_atlased(true);
     art.emplace(std::string(name), loaded);
     return loaded;
 }
@@ -102,6 +103,7 @@ std::shared_ptr<engine::Texture> VarendaliTheme::cut_art(std::string_view name) 
             picture = picture.resized(w, h);
         }
         made = engine::Texture::from_image(std::move(picture));
+        made->set_atlased(true);
     }
     cut.emplace(std::string(name), made);
     return made;
@@ -161,6 +163,7 @@ std::shared_ptr<engine::StyleBoxTexture> VarendaliTheme::gradient_box(Color top,
     auto& boxes = caches().gradients;
     if (auto it = boxes.find(key); it != boxes.end()) return it->second;
     auto texture = engine::Texture::from_image(gradient_image(top, bottom, border, border_width, opacity));
+    texture->set_atlased(true);
     auto box = std::make_shared<engine::StyleBoxTexture>(texture);
     box->set_texture_margin_all(static_cast<float>(CORNER_RADIUS + 2 + border_width));
     boxes.emplace(key, box);

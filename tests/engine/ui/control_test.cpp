@@ -142,11 +142,16 @@ TEST_F(Controls, ThemeOverridesWinOverThemesAndThemesOverTheDefault) {
     EXPECT_EQ(child.theme_constant("missing", -3), -3);
 }
 
-TEST_F(Controls, ClippingCutsTheSubtreeToTheRectangle) {
+TEST_F(Controls, ClippingCutsTheSubtreeOnlyWhenSomethingSticksOut) {
     auto& control = root().add<Control>();
     control.set_size({50, 40});
+    auto& child = control.add<Control>();
+    child.set_rect({{10, 10}, {20, 20}});
     EXPECT_FALSE(control.clip_rect().has_value());
     control.set_clip_contents(true);
+    EXPECT_FALSE(control.clip_rect().has_value()) << "nothing to cut: batches stay whole";
+    child.add<Control>().set_rect({{30, 0}, {20, 10}});
+    settle();
     ASSERT_TRUE(control.clip_rect().has_value());
     EXPECT_EQ(*control.clip_rect(), (Rect2{{0, 0}, {50, 40}}));
 }

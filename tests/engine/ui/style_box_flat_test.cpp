@@ -33,8 +33,26 @@ TEST(StyleBoxFlatTest, ASquareFillIsOneAntialiasedPolygonOverTheRectangle) {
     EXPECT_TRUE(polygons[0]->antialiased);
 }
 
-TEST(StyleBoxFlatTest, AnEvenBorderIsOneClosedStrokeAlongTheMiddleOfTheBand) {
+TEST(StyleBoxFlatTest, AnOpaqueBoxWithAnEvenBorderIsTwoFills) {
     StyleBoxFlat box;
+    box.set_bg_color(Color::hex("1a0c06"));
+    box.set_border_width_all(2);
+    box.set_border_color(Color::hex("6b4326"));
+    box.set_corner_radius_all(8);
+    RecordingCanvas canvas;
+    box.draw(canvas, {{0, 0}, {200, 50}});
+    auto fills = canvas.of_kind(Kind::POLYGON);
+    ASSERT_EQ(canvas.drawing().size(), 2u);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0]->color, Color::hex("6b4326"));
+    EXPECT_EQ(fills[1]->color, Color::hex("1a0c06"));
+    for (Vec2 p : fills[1]->points) EXPECT_TRUE(inside({{2, 2}, {196, 46}}, p));
+    EXPECT_TRUE(fills[0]->antialiased && fills[1]->antialiased);
+}
+
+TEST(StyleBoxFlatTest, AnEvenBorderOverAClearFillIsOneClosedStrokeAlongTheMiddleOfTheBand) {
+    StyleBoxFlat box;
+    box.set_bg_color(Color{0.1f, 0.1f, 0.1f, 0.5f});
     box.set_border_width_all(2);
     box.set_border_color(Color::hex("6b4326"));
     box.set_corner_radius_all(8);
