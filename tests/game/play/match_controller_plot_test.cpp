@@ -252,6 +252,23 @@ TEST_F(PlotTest, OutsidePeaceARouteThroughAPlayerStopsOnItAndCostsLess) {
     EXPECT_TRUE(match.ai_options(seat(0)).contains(12));
 }
 
+// A board drawn at half size, moved right and down, as the board scene fits it.
+struct FittedBoard : engine::CanvasItem {
+    static constexpr engine::Transform2D FIT{{0.5f, 0}, {0, 0.5f}, {100, 50}};
+    engine::Transform2D local_transform() const override { return FIT; }
+};
+
+TEST_F(MatchTest, ATapIsReadInBoardSpaceUnderTheBoardsFit) {
+    MatchController& fitted = fixture.root().add<FittedBoard>().add<MatchController>();
+    fitted.graph = engine::Weak<BoardGraph>(graph.get());
+    fitted.begin();
+    fitted.players[0]->node_id = 4;
+    const engine::Vec2 on_screen = FittedBoard::FIT.xform(graph->position_of(13));
+    fixture.tree.push_input(engine::InputEvent::mouse_button(1, true, on_screen));
+    EXPECT_EQ(fitted.pending_target(), 13);
+    EXPECT_EQ(match.pending_target(), -1);  // the fixture's match never began
+}
+
 TEST_F(PlotTest, TheTutorialPointsAtAMonsterDenFirst) {
     place({0, 24, 17, 8});
     EXPECT_EQ(match.tutorial_suggestion(), 1);
