@@ -1,5 +1,16 @@
 #include "core/character_models.h"
 
+#include <map>
+
+#include "engine/io/resources.h"
+#include "engine/three/animation_player.h"
+#include "engine/three/gltf_loader.h"
+#include "engine/three/imported_scene.h"
+#include "engine/three/node_3d.h"
+#include "models/head_lift.h"
+#include "models/vinyl/vinyl_catalog.h"
+#include "models/vinyl/vinyl_figure.h"
+
 namespace varendali {
 
 const std::array<CharacterModels::ModelRow, 23> CharacterModels::MODELS = {{
@@ -28,10 +39,61 @@ const std::array<CharacterModels::ModelRow, 23> CharacterModels::MODELS = {{
     {"npc_villager_3", "assets/npcs/villager_3.glb", 0.39f},
 }};
 
+namespace {
+// Imported content by model id, each file loaded once (a failed load is remembered too).
+std::map<std::string, std::shared_ptr<engine::ImportedScene>, std::less<>>& content_cache() {
+    static std::map<std::string, std::shared_ptr<engine::ImportedScene>, std::less<>> cache;
+    return cache;
+}
+
+engine::AnimationPlayer* first_player(engine::Node& node) {
+    for (const auto& child : node.children()) {
+        if (auto* p = dynamic_cast<engine::AnimationPlayer*>(child.get())) return p;
+        if (auto* p = first_player(*child)) return p;
+    }
+    return nullptr;
+}
+}  // namespace
+
 const CharacterModels::ModelRow* CharacterModels::row_for(std::string_view model_id) {
     for (const ModelRow& row : MODELS)
         if (model_id == row.id) return &row;
     return nullptr;
+}
+
+bool CharacterModels::is_vinyl(std::string_view model_id) { return VinylCatalog::has(model_id); }
+
+bool CharacterModels::has(std::string_view model_id) {
+    if (is_vinyl(model_id)) return true;
+    const ModelRow* row = row_for(model_id);
+    return row && engine::Resources::exists(row->path);
+}
+
+std::unique_ptr<engine::Node3D> CharacterModels::instantiate(std::string_view model_id) {
+    if (is_vinyl(model_id)) return VinylCatalog::build(model_id);
+    if (!has(model_id)) return nullptr;
+    const ModelRow* row = row_for(model_id);
+    auto& cache = content_cache();
+    auto it = cache.find(model_id);
+    if (it == cache.end()) it = cache.emplace(std::string(model_id), engine::GltfLoader::load(row->path)).first;
+    if (!it->second) return nullptr;
+    std::unique_ptr<engine::Node3D> model = it->second->instantiate();
+    if (row->scale)
+        model->set_scale(engine::Vec3{1, 1, 1} * *row->scale);
+    else
+        HeadLift::attach(model.get());
+    return model;
+}
+
+engine::AnimationPlayer* CharacterModels::animation_player(engine::Node* root) {
+    if (!root) return nullptr;
+    if (auto* p = dynamic_cast<engine::AnimationPlayer*>(root)) return p;
+    return first_player(*root);
+}
+
+void CharacterModels::reset_caches() {
+    content_cache().clear();
+    forget_borrowed_libraries();
 }
 
 }  // namespace varendali
