@@ -242,3 +242,35 @@ TEST_F(Theme, LabelFactoriesSetSizeColourAndShadow) {
 }
 
 }  // namespace
+
+#include "engine/render/gl_canvas.h"
+#include "engine/render/render_target.h"
+#include "../../engine/render/gl_test_context.h"
+
+namespace {
+
+// The generated panel on screen: the gold trim at its edges, the bright
+// bevel under the top edge, the gradient down the middle, clear corners.
+TEST_F(Theme, AGeneratedPanelDrawsItsTrimBevelAndGradient) {
+    REQUIRE_GL();
+    ui_art::ScopedAssets no_art;
+    auto target = engine::RenderTarget::create(200, 120);
+    ASSERT_TRUE(target);
+    target->bind();
+    engine::GlCanvas::clear({0, 0, 0, 1});
+    engine::GlCanvas canvas;
+    canvas.begin(200, 120, true);
+    VarendaliTheme::gradient_box(VarendaliTheme::PANEL_TOP, VarendaliTheme::PANEL_BOTTOM, VarendaliTheme::TRIM, 2, 1.0f)
+        ->draw(canvas, {{0, 0}, {200, 120}});
+    ASSERT_TRUE(canvas.end());
+    engine::Image pixels = target->read_pixels();
+    EXPECT_TRUE(near(pixels.get_pixel(100, 0), VarendaliTheme::TRIM, 3.0f / 255));
+    EXPECT_TRUE(near(pixels.get_pixel(0, 60), VarendaliTheme::TRIM, 3.0f / 255));
+    EXPECT_TRUE(near(pixels.get_pixel(100, 3), VarendaliTheme::PANEL_TOP.lerp(VarendaliTheme::TRIM_BRIGHT, 0.42f), 8.0f / 255));
+    EXPECT_EQ(pixels.get_pixel(0, 0).to_rgba32(), 0x000000ffu);
+    EXPECT_GT(pixels.get_pixel(100, 30).r, pixels.get_pixel(100, 100).r) << "lighter at the top";
+    for (int x = 20; x < 180; ++x)
+        EXPECT_EQ(pixels.get_pixel(x, 60).to_rgba32(), pixels.get_pixel(100, 60).to_rgba32()) << "no seam at " << x;
+}
+
+}  // namespace
