@@ -80,8 +80,9 @@ void Gui::_process(double delta) { update_tooltip(delta); }
 void Gui::set_viewport_size(Vec2 size) {
     if (size == _viewport_size) return;
     _viewport_size = size;
-    if (!tree()) return;
-    for (auto& root : roots()) root.control->queue_layout();
+    if (tree())
+        for (auto& root : roots()) root.control->queue_layout();
+    _viewport_resized.emit(size);
 }
 
 namespace {

@@ -51,6 +51,8 @@ public:
     // The window's drawable size in pixels (pointer events come in these).
     Vec2 viewport_size() const { return _viewport_size; }
     void set_viewport_size(Vec2 size);
+    // After every change of the viewport size (screens that refit themselves).
+    Sink<Vec2>& viewport_resized() { return _viewport_resized; }
     // What a top-level control under `node` is anchored to: its canvas
     // layer's fit size when it has one, else the viewport.
     Vec2 area_size_for(const Node& node) const;
@@ -133,6 +135,7 @@ private:
     Weak<CanvasLayer> _tooltip_layer;
     Weak<Control> _tooltip_owner;
     ScopedConnection _frame_end;
+    Signal<Vec2> _viewport_resized;
     bool _laying_out = false;
 };
 

@@ -1,0 +1,182 @@
+// The board scene: building the board, fitting it, and composing a match's parts.
+
+#include "board/board_scene.h"
+
+#include <algorithm>
+
+#include "audio/music_player.h"
+#include "audio/song_library.h"
+#include "board/board_backdrop.h"
+#include "board/board_maps.h"
+#include "board/board_renderer.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "engine/scene/awaitables.h"
+#include "engine/scene/canvas_layer.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/gui.h"
+#include "play/match_controller.h"
+#include "play/player_token.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_coach.h"
+#include "ui/board_hud.h"
+#include "ui/match_result_overlay.h"
+
+namespace varendali {
+
+using engine::Rect2;
+using engine::Vec2;
+
+BoardScene::BoardScene() : CanvasItem(NODE_NAME) {
+    _graph = BoardMaps::create_archipelago();
+    _renderer = &add<BoardRenderer>();
+    _renderer->set_graph(_graph.get());
+}
+
+BoardScene::~BoardScene() = default;
+
+// --- the fit --------------------------------------------------------------------------
+
+engine::Transform2D BoardScene::fit_transform(Vec2 window) { return engine::Transform2D::fit(MAP_SIZE, window); }
+
+void BoardScene::fit_to(Vec2 window) {
+    _fit = fit_transform(window);
+    // Where the board covers the whole window the backdrop could not be seen.
+    if (_backdrop) {
+        const Rect2 board = _fit.xform_rect({{0, 0}, MAP_SIZE});
+        const bool covered = board.position.x <= 0.5f && board.position.y <= 0.5f &&
+                             board.end().x >= window.x - 0.5f && board.end().y >= window.y - 0.5f;
+        _backdrop->set_visible(!covered);
+    }
+}
+
+// --- building --------------------------------------------------------------------------
+
+void BoardScene::_ready() {
+    if (_composed) return;
+    _composed = true;
+    log_layout();
+    lay_backdrop();
+    engine::Gui& gui = engine::Gui::of(*tree());
+    fit_to(gui.viewport_size());
+    _viewport_connection = gui.viewport_resized().connect(*this, [this](Vec2 size) { fit_to(size); });
+    compose();
+    start_match();
+    start(check_hud_clearance());
+}
+
+void BoardScene::log_layout() const {
+    const BoardGraph& board = *_graph;
+    engine::log::info("Board", engine::str_format("archipelago: %d nodes, %d land paths, %d sea lanes, %d islands",
+                                                  board.size(),
+                                                  static_cast<int>(board.edges_of_type(RouteType::Kind::LAND).size()),
+                                                  static_cast<int>(board.edges_of_type(RouteType::Kind::SEA).size()),
+                                                  static_cast<int>(board.island_ids().size())));
+    const NodeMap from_boss = board.distances_from(BoardMaps::boss_node_id());
+    int fewest = 0, most = 0;
+    bool first = true;
+    for (int start : BoardMaps::start_node_ids()) {
+        const int hops = from_boss.get(start, -1);
+        const std::string island = board.island_name(board.island_of(start));
+        engine::log::info("Balance", engine::str_format("%-14s start (node %2d) -> boss: %d hops", island.c_str(),
+                                                        start, hops));
+        fewest = first ? hops : std::min(fewest, hops);
+        most = first ? hops : std::max(most, hops);
+        first = false;
+    }
+    engine::log::info("Balance", engine::str_format("spread: %d hops (target: 0 or 1)", most - fewest));
+}
+
+void BoardScene::lay_backdrop() {
+    // The same picture as the board's own map, painted art or painted from the graph.
+    const auto& map = _renderer->map_texture();
+    const engine::Image* art = map ? map->pixels() : nullptr;
+    if (!art || art->empty()) return;
+    auto backdrop = std::make_unique<BoardBackdrop>(*art);
+    _backdrop = backdrop.get();
+    add_child(std::move(backdrop));
+}
+
+void BoardScene::compose() {
+    auto& hud = add<BoardHud>();
+    _hud = &hud;
+    for (int island : _graph->island_ids()) hud.quest_island_names[island] = _graph->island_name(island);
+    for (int node : _graph->node_ids()) hud.node_island_names[node] = _graph->island_name(_graph->island_of(node));
+
+    _result = &add<MatchResultOverlay>();
+
+    _music = &add<MusicPlayer>();
+    hud.set_songs(SongLibrary::list(), _music->current_song());
+    _profile = PlayerProfile::load_or_create();
+    hud.song_chosen().connect(*this, [this](const std::string& path) { choose_song(path); });
+    _music->song_changed().connect(hud, [&hud](const std::string& path) { hud.set_current_song(path); });
+    hud.gear_pressed().connect(*this, [this] { open_gear(); });
+
+    _coach = &add<TutorialCoach>();
+    _coach->set_name("TutorialCoach");
+    watch_tutorial_steps();
+
+    auto& token_layer = add<engine::CanvasLayer>("TokenLayer", TOKEN_LAYER);
+    token_layer.set_fit_size(MAP_SIZE);
+    for (int i = 0; i < PLAYER_COUNT; ++i)
+        _tokens[static_cast<std::size_t>(i)] = &token_layer.add<PlayerToken>("PlayerToken" + std::to_string(i + 1));
+
+    auto controller = std::make_unique<MatchController>("MatchController");
+    controller->graph = engine::Weak<BoardGraph>(_graph.get());
+    controller->renderer = engine::Weak<BoardRenderer>(_renderer);
+    controller->hud = engine::Weak<BoardHud>(_hud);
+    for (PlayerToken* token : _tokens) controller->tokens.push_back(engine::Weak<PlayerToken>(token));
+    controller->starting_parties[0] = _profile.match_party();
+    controller->fill_missing_parties = true;
+    controller->seat_names = own_seat_names();
+    _controller = controller.get();
+    add_child(std::move(controller));
+
+    hud.end_turn_pressed().connect(*_controller, [this] { _controller->primary_action(); });
+    hud.travel_confirmed().connect(*_controller, [this] { _controller->confirm_selection(); });
+    hud.travel_cancelled().connect(*_controller, [this] { _controller->clear_selection(); });
+    _controller->match_won().connect(*this, [this](int winner) { end_match(winner); });
+    _result->play_again_pressed().connect(*this, [this] { start_match(); });
+    _result->lobby_pressed().connect(*this, [this] { return_to_lobby(); });
+}
+
+// --- the tutorial's board steps -------------------------------------------------------------
+
+bool BoardScene::screen_covers_board() const {
+    const GearManager* gear = gear_panel.get();
+    return gear && gear->is_showing();
+}
+
+Rect2 BoardScene::node_target(int node) const {
+    if (node < 0 || !_controller || screen_covers_board() || !_graph->has_node_id(node)) return {};
+    const Vec2 centre = _fit.xform(_graph->position_of(node));
+    const float reach = NODE_TARGET_REACH * _fit.scale_factor();
+    return {centre - Vec2{reach, reach}, {2 * reach, 2 * reach}};
+}
+
+void BoardScene::watch_tutorial_steps() {
+    _coach->watch("board_pick", [this] { return node_target(_controller ? _controller->tutorial_suggestion() : -1); });
+    _coach->watch(
+        "board_go",
+        [this] {
+            Rect2 confirm = _hud->travel_confirm_rect();
+            if (!confirm.empty()) return confirm;
+            return node_target(_controller ? _controller->pending_target() : -1);
+        },
+        [this] { return _hud->travel_panel_rect(); });
+}
+
+engine::Task<void> BoardScene::check_hud_clearance() {
+    co_await engine::next_frame();
+    const std::vector<int> covered = _hud->warn_if_covering_nodes(*_graph, BoardRenderer::NODE_RADIUS, _fit);
+    if (covered.empty()) {
+        engine::log::info("HUD", engine::str_format("clear of all %d board nodes", _graph->size()));
+        co_return;
+    }
+    std::string list;
+    for (int id : covered) list += (list.empty() ? "" : ", ") + std::to_string(id);
+    engine::log::info("HUD", "COVERING nodes [" + list + "]");
+}
+
+}  // namespace varendali

@@ -1,0 +1,280 @@
+// The board HUD's drawers: players, quests, story and music, and the gear
+// row. Rows are made once and then only refilled, however often the
+// controller pushes.
+
+#include <cassert>
+
+#include "audio/audio.h"
+#include "battle/folklore_roster.h"
+#include "core/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/h_box_container.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/v_box_container.h"
+#include "play/player_state.h"
+#include "ui/board_hud.h"
+#include "ui/gear_row.h"
+#include "ui/story_feed.h"
+#include "ui/varendali_theme.h"
+
+namespace varendali {
+
+using engine::Control;
+using engine::Label;
+using VT = VarendaliTheme;
+
+namespace {
+
+constexpr const char* JOIN = "  -  ";
+constexpr int ROW_NAME_SIZE = 20;
+constexpr int ROW_TEXT_SIZE = 16;
+constexpr int ROW_DETAIL_SIZE = 15;
+constexpr float ROW_SWATCH = 16;
+
+void set_colour(Label& label, engine::Color colour) {
+    if (label.theme_color("font_color") != colour) label.add_theme_color_override("font_color", colour);
+}
+
+Label& add_label(Control& parent, const char* name, int size, engine::Color colour) {
+    auto label = VT::text_label("", size, colour);
+    label->set_name(name);
+    return static_cast<Label&>(parent.add_child(std::move(label)));
+}
+
+std::string party_names(const PlayerState& seat, const char* separator) {
+    std::string out;
+    for (const std::string& id : seat.party) {
+        CharacterRow row = FolkloreRoster::by_id(id);
+        if (!out.empty()) out += separator;
+        out += row.empty() ? id : row.name;
+    }
+    return out;
+}
+
+}  // namespace
+
+// --- drawers ----------------------------------------------------------------------------
+
+BoardHud::Drawer& BoardHud::drawer(std::string_view id) {
+    for (Drawer& entry : _drawers)
+        if (entry.id == id) return entry;
+    assert(false && "no such drawer");
+    return _drawers[0];
+}
+
+const BoardHud::Drawer& BoardHud::drawer(std::string_view id) const {
+    return const_cast<BoardHud*>(this)->drawer(id);
+}
+
+engine::Button& BoardHud::drawer_button(std::string_view id) const { return *drawer(id).button; }
+
+engine::PanelContainer& BoardHud::drawer_panel(std::string_view id) const { return *drawer(id).panel; }
+
+void BoardHud::toggle_drawer(std::string_view id) {
+    _open_drawer = _open_drawer == id ? std::string() : std::string(id);
+    apply_drawer();
+}
+
+void BoardHud::apply_drawer() {
+    for (Drawer& entry : _drawers) {
+        const bool open = entry.id == _open_drawer;
+        entry.button->set_pressed(open);
+        const bool shown = open && (entry.id != "story" || _story->line_count() > 0);
+        if (entry.panel->is_visible() != shown) entry.panel->set_visible(shown);
+    }
+}
+
+// --- players ------------------------------------------------------------------------------
+
+BoardHud::PlayerRow& BoardHud::player_row(int index) {
+    while (static_cast<int>(_player_rows.size()) <= index) {
+        const int n = static_cast<int>(_player_rows.size());
+        auto& box = drawer("players").rows->add<engine::VBoxContainer>("Player" + std::to_string(n + 1));
+        box.add_theme_constant_override("separation", 2);
+        auto& line = box.add<engine::HBoxContainer>("Line");
+        line.add_theme_constant_override("separation", 8);
+        PlayerRow row;
+        row.box = &box;
+        row.swatch = &line.add<engine::ColorRect>(engine::Color{1, 1, 1, 1}, "Swatch");
+        row.swatch->set_custom_minimum_size({ROW_SWATCH, ROW_SWATCH});
+        row.swatch->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
+        row.swatch->set_mouse_filter(Control::MouseFilter::IGNORE);
+        row.name = &add_label(line, "Name", ROW_NAME_SIZE, VT::PARCHMENT);
+        row.name->add_theme_font_override("font", VT::heading_font());
+        row.name->set_overrun(Label::Overrun::TRIM_ELLIPSIS);
+        row.name->set_custom_minimum_size({150, 0});
+        row.name->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+        row.location = &add_label(line, "Location", ROW_TEXT_SIZE, VT::PARCHMENT_DIM);
+        row.location->set_overrun(Label::Overrun::TRIM_ELLIPSIS);
+        row.location->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+        row.location->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
+        row.health = &add_label(line, "Health", ROW_TEXT_SIZE, VT::PARCHMENT);
+        row.health->set_horizontal_alignment(Label::Align::RIGHT);
+        row.health->set_custom_minimum_size({64, 0});
+        row.health->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
+        row.detail = &add_label(box, "Detail", ROW_DETAIL_SIZE, VT::PARCHMENT_DIM);
+        row.detail->set_autowrap(Label::Autowrap::WORD_SMART);
+        _player_rows.push_back(row);
+    }
+    return _player_rows[static_cast<std::size_t>(index)];
+}
+
+void BoardHud::set_players(Seats players, int active_seat) {
+    const int count = static_cast<int>(players.size());
+    for (int i = 0; i < count; ++i) {
+        const PlayerState* seat = players[static_cast<std::size_t>(i)].get();
+        PlayerRow& row = player_row(i);
+        if (!seat) {
+            row.box->hide();
+            continue;
+        }
+        row.box->show();
+        const bool alive = seat->is_alive();
+        const bool active = seat->id == active_seat;
+        row.swatch->set_color(seat->tint.with_alpha(alive ? seat->tint.a : ELIMINATED_SWATCH));
+        // Names came from outside: shown as written, never as a format.
+        row.name->set_text(seat->display_name);
+        set_colour(*row.name, active ? VT::TRIM_BRIGHT : alive ? VT::PARCHMENT : VT::PARCHMENT_DIM);
+        row.location->set_text(alive ? seat->location_name : Text::of("LABEL_ELIMINATED"));
+        set_colour(*row.location, active ? VT::TRIM_BRIGHT : VT::PARCHMENT_DIM);
+        row.health->set_text(alive ? std::to_string(seat->hp) + " HP" : Text::of("LABEL_OUT"));
+        const double health = seat->max_hp > 0 ? static_cast<double>(seat->hp) / static_cast<double>(seat->max_hp) : 0;
+        set_colour(*row.health, !alive || health <= 0.25 ? VT::DANGER : health <= 0.5 ? VT::TRIM_BRIGHT : VT::PARCHMENT);
+        std::string detail = "    " + Text::of("HUD_LEVEL") + " " + std::to_string(seat->level);
+        detail += JOIN + Text::fill("LABEL_GOLD", {seat->gold});
+        detail += JOIN + Text::fill("HUD_QUEST_COUNT", {seat->active_quests().size()});
+        if (!seat->party.empty()) detail += JOIN + party_names(*seat, JOIN);
+        row.detail->set_text(detail);
+    }
+    for (std::size_t i = static_cast<std::size_t>(count); i < _player_rows.size(); ++i) _player_rows[i].box->hide();
+}
+
+int BoardHud::player_row_count() const {
+    int shown = 0;
+    for (const PlayerRow& row : _player_rows) shown += row.box->is_visible() ? 1 : 0;
+    return shown;
+}
+
+Control* BoardHud::player_row_part(int index, std::string_view part) const {
+    if (index < 0 || index >= static_cast<int>(_player_rows.size())) return nullptr;
+    const PlayerRow& row = _player_rows[static_cast<std::size_t>(index)];
+    if (part == "swatch") return row.swatch;
+    if (part == "name") return row.name;
+    if (part == "location") return row.location;
+    if (part == "health") return row.health;
+    if (part == "detail") return row.detail;
+    return nullptr;
+}
+
+// --- own status: gear and quests -------------------------------------------------------------
+
+void BoardHud::set_gear_guide(GearGuide guide, std::map<int, std::string> island_names) {
+    _gear_guide = std::move(guide);
+    _gear_islands = std::move(island_names);
+}
+
+void BoardHud::show_gear(const PlayerState& own) {
+    _gear->show_rows(Equipment::worn(own.gear()), _gear_guide, _gear_islands);
+}
+
+BoardHud::QuestRow& BoardHud::quest_row(int index) {
+    while (static_cast<int>(_quest_rows.size()) <= index) {
+        const int n = static_cast<int>(_quest_rows.size());
+        auto& box = drawer("quest").rows->add<engine::VBoxContainer>("Quest" + std::to_string(n + 1));
+        box.add_theme_constant_override("separation", 2);
+        QuestRow row;
+        row.box = &box;
+        row.title = &add_label(box, "Title", ROW_TEXT_SIZE + 2, VT::PARCHMENT);
+        row.title->set_autowrap(Label::Autowrap::WORD_SMART);
+        row.detail = &add_label(box, "Detail", ROW_DETAIL_SIZE, VT::PARCHMENT_DIM);
+        row.detail->set_autowrap(Label::Autowrap::WORD_SMART);
+        _quest_rows.push_back(row);
+    }
+    return _quest_rows[static_cast<std::size_t>(index)];
+}
+
+void BoardHud::show_quests(const PlayerState& own) {
+    const std::vector<Quest> open = own.active_quests();
+    const bool any_ready = !own.ready_quests().empty();
+    engine::Button& button = *drawer("quest").button;
+    std::string label = Text::of("DRAWER_QUEST");
+    if (!open.empty()) label += " " + std::to_string(open.size());
+    button.set_tooltip_text(label);
+    _quest_badge->set_text(open.empty() ? std::string() : std::to_string(open.size()));
+    _quest_badge->set_visible(!open.empty());
+    set_colour(*_quest_badge, any_ready ? VT::GOOD : VT::PARCHMENT);
+
+    const int rows = std::max<int>(1, static_cast<int>(open.size()));
+    for (int i = 0; i < rows; ++i) {
+        QuestRow& row = quest_row(i);
+        row.box->show();
+        if (open.empty()) {
+            row.title->set_text(Text::of("QUEST_NONE"));
+            set_colour(*row.title, VT::PARCHMENT_DIM);
+            row.detail->hide();
+            continue;
+        }
+        const Quest& quest = open[static_cast<std::size_t>(i)];
+        auto island = quest_island_names.find(quest.island_id);
+        row.title->set_text(quest.describe(island == quest_island_names.end() ? std::string() : island->second));
+        set_colour(*row.title, quest.is_complete() ? VT::GOOD : VT::PARCHMENT);
+        std::string detail = quest.is_complete()
+                                 ? Text::of("QUEST_READY")
+                                 : Text::fill("QUEST_PROGRESS", {quest.progress, quest.goal, quest.reward});
+        if (auto from = node_island_names.find(quest.source_node); from != node_island_names.end() && !from->second.empty())
+            detail += JOIN + Text::fill("QUEST_FROM", {from->second});
+        row.detail->set_text(detail);
+        row.detail->show();
+    }
+    for (std::size_t i = static_cast<std::size_t>(rows); i < _quest_rows.size(); ++i) _quest_rows[i].box->hide();
+}
+
+std::vector<std::string> BoardHud::quest_lines() const {
+    std::vector<std::string> lines;
+    for (const QuestRow& row : _quest_rows) {
+        if (!row.box->is_visible()) continue;
+        lines.push_back(row.title->text());
+        if (row.detail->is_visible()) lines.push_back(row.detail->text());
+    }
+    return lines;
+}
+
+// --- music ---------------------------------------------------------------------------------------
+
+void BoardHud::set_songs(const std::vector<SongLibrary::Song>& songs, const std::string& current) {
+    engine::VBoxContainer& rows = *drawer("music").rows;
+    for (Song& song : _songs) song.button->queue_free();
+    _songs.clear();
+    for (const SongLibrary::Song& song : songs) {
+        auto& button = rows.add<engine::Button>(song.title, "Song");
+        button.set_toggle_mode(true);
+        button.set_focus_mode(Control::FocusMode::NONE);
+        button.set_text_alignment(engine::TextLayout::Align::LEFT);
+        button.set_clip_text(true);
+        button.add_theme_font_size_override("font_size", VT::FONT_SIZE_LABEL);
+        std::string path = song.path;
+        button.pressed().connect(*this, [this, path] { choose_song(path); });
+        _songs.push_back({song.path, &button});
+    }
+    set_current_song(current);
+}
+
+void BoardHud::set_current_song(const std::string& path) {
+    for (Song& song : _songs) song.button->set_pressed(song.path == path);
+}
+
+void BoardHud::choose_song(const std::string& path) {
+    Audio::play("ui_select");
+    _song_chosen.emit(path);
+    set_current_song(path);
+}
+
+engine::Button* BoardHud::song_button(const std::string& path) const {
+    for (const Song& song : _songs)
+        if (song.path == path) return song.button;
+    return nullptr;
+}
+
+}  // namespace varendali
