@@ -55,7 +55,7 @@ tinygltf::Node node(const char* name, std::vector<double> translation, std::vect
 
 }  // namespace
 
-bool TestGltf::write(const std::string& path, bool binary) {
+bool TestGltf::write(const std::string& path, bool binary, const std::vector<std::string>& clips) {
     Builder b;
     b.m.buffers.emplace_back();
     b.m.asset.version = "2.0";
@@ -111,7 +111,6 @@ bool TestGltf::write(const std::string& path, bool binary) {
     b.m.defaultScene = 0;
 
     tinygltf::Animation anim;
-    anim.name = "Armature|Bend";
     tinygltf::AnimationSampler turn{};
     turn.input = times;
     turn.output = turns;
@@ -127,7 +126,10 @@ bool TestGltf::write(const std::string& path, bool binary) {
     rise_channel.target_node = 0;
     rise_channel.target_path = "translation";
     anim.channels = {spin_channel, rise_channel};
-    b.m.animations.push_back(anim);
+    for (const std::string& name : clips) {
+        anim.name = name;
+        b.m.animations.push_back(anim);
+    }
 
     tinygltf::TinyGLTF writer;
     return writer.WriteGltfSceneToFile(&b.m, path, true, true, !binary, binary);
