@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/spin_wheel.h"
 #include "engine/ui/control.h"
 
 namespace engine {
@@ -29,19 +30,21 @@ public:
         "assets/ui/spin_item.png",
         "assets/ui/spin_skin.png",
     };
-    // The prize numbers of the wheel's `Reward` (coins, diamonds, item, skin).
-    static constexpr std::int64_t REWARD_COINS = 0;
-    static constexpr std::int64_t REWARD_DIAMONDS = 1;
-    static constexpr std::int64_t REWARD_ITEM = 2;
-    static constexpr std::int64_t REWARD_SKIN = 3;
+    // The prize numbers of the wheel's `Reward`, as records store them.
+    static constexpr std::int64_t REWARD_COINS = static_cast<std::int64_t>(SpinWheel::Reward::COINS);
+    static constexpr std::int64_t REWARD_DIAMONDS = static_cast<std::int64_t>(SpinWheel::Reward::DIAMONDS);
+    static constexpr std::int64_t REWARD_ITEM = static_cast<std::int64_t>(SpinWheel::Reward::ITEM);
+    static constexpr std::int64_t REWARD_SKIN = static_cast<std::int64_t>(SpinWheel::Reward::SKIN);
 
     RewardIcon();
 
     std::int64_t kind() const { return _kind; }
     void set_kind(std::int64_t kind);
 
-    // DIAMOND, ITEM or SKIN for those rewards; COIN for coins and anything else.
+    // DIAMOND, ITEM or SKIN for those rewards; COIN for coins and anything else
+    // (a reward number read from a record may be anything).
     static Kind for_reward(std::int64_t reward);
+    static Kind for_reward(SpinWheel::Reward reward) { return for_reward(static_cast<std::int64_t>(reward)); }
     // The picture of a kind, clamped into 0..3; nullptr while it is missing.
     static std::shared_ptr<engine::Texture> picture(std::int64_t kind);
     // The picture stretched over the square of side 2 radius around `centre`.

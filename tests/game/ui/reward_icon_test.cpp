@@ -22,6 +22,8 @@ TEST_F(Rewards, EveryWheelRewardMapsToItsPictureAndAnythingElseToTheCoin) {
                           {RewardIcon::REWARD_ITEM, RewardIcon::ITEM},   {RewardIcon::REWARD_SKIN, RewardIcon::SKIN},
                           {-1, RewardIcon::COIN},                       {42, RewardIcon::COIN}};
     for (const Case& c : cases) EXPECT_EQ(RewardIcon::for_reward(c.reward), c.kind) << c.reward;
+    EXPECT_EQ(RewardIcon::for_reward(varendali::SpinWheel::Reward::DIAMONDS), RewardIcon::DIAMOND);
+    EXPECT_EQ(RewardIcon::for_reward(varendali::SpinWheel::Reward::SKIN), RewardIcon::SKIN);
 }
 
 TEST_F(Rewards, TheFourPicturesShipAndKindsAreClamped) {
