@@ -98,7 +98,8 @@ std::vector<Combatant> random_side(engine::Rng& rng, bool is_player, std::int64_
     std::vector<Combatant> side;
     const auto count = rng.randi_range(1, 3);
     for (std::int64_t i = 0; i < count; ++i) {
-        MoveList moves{strike()};
+        MoveList moves;
+        moves.push_back(strike());
         const auto effect = static_cast<Effect>(rng.randi_range(0, 8));
         moves.push_back(BattleMove::create(Kind::SKILL, "Skill", rng.randi_range(0, 12), false, -1, effect,
                                            rng.randi_range(0, 60), rng.randi_range(0, 12)));
