@@ -84,7 +84,8 @@ public:
     // The name of the profile file in the app's storage that the next load uses.
     static const std::string& save_path();
     static void set_save_path(std::string file_name);
-    // "profile_%d.cfg" for a positive account id; SAVE_PATH for anything else.
+    // "profile_%d.cfg" of the account id (0 for an account record without
+    // one); SAVE_PATH stays the file of no account.
     static std::string path_for_account(std::int64_t id);
     // The profile of the file at save_path, or defaults (written at once).
     static PlayerProfile load_or_create();

@@ -158,7 +158,6 @@ const std::string& PlayerProfile::save_path() { return files().save_path; }
 void PlayerProfile::set_save_path(std::string file_name) { files().save_path = std::move(file_name); }
 
 std::string PlayerProfile::path_for_account(std::int64_t id) {
-    if (id <= 0) return SAVE_PATH;
     return engine::str_format("profile_%lld.cfg", static_cast<long long>(id));
 }
 

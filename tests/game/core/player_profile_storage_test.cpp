@@ -240,12 +240,17 @@ TEST_F(ProfileFiles, ReconcilingLetsAFreshProfileNeverReplaceTheServersCopy) {
     }
 }
 
-TEST_F(ProfileFiles, OnlyPositiveAccountIdsBecomeFileNames) {
+TEST_F(ProfileFiles, EveryAccountIdNamesItsOwnFileButOnlyPositiveOnesAreAccounts) {
     EXPECT_EQ(PlayerProfile::path_for_account(42), "profile_42.cfg");
-    EXPECT_EQ(PlayerProfile::path_for_account(0), "profile.cfg");
-    EXPECT_EQ(PlayerProfile::path_for_account(-3), "profile.cfg");
-    for (auto [name, account] : std::vector<std::pair<std::string, std::int64_t>>{
-             {"profile_42.cfg", 42}, {"profile.cfg", 0}, {"profile_007.cfg", 0}, {"profile_-1.cfg", 0}, {"profile_x.cfg", 0}}) {
+    // An account record without an id gets a file of its own, apart from the signed-out one.
+    EXPECT_EQ(PlayerProfile::path_for_account(0), "profile_0.cfg");
+    EXPECT_NE(PlayerProfile::path_for_account(0), PlayerProfile::SAVE_PATH);
+    for (auto [name, account] : std::vector<std::pair<std::string, std::int64_t>>{{"profile_42.cfg", 42},
+                                                                                {"profile.cfg", 0},
+                                                                                {"profile_0.cfg", 0},
+                                                                                {"profile_007.cfg", 0},
+                                                                                {"profile_-1.cfg", 0},
+                                                                                {"profile_x.cfg", 0}}) {
         PlayerProfile::set_save_path(name);
         PlayerProfile profile = PlayerProfile::load_or_create();
         EXPECT_EQ(profile.file_account(), account) << name;
