@@ -39,6 +39,8 @@ void GameSettings::apply_saved_locale() {
     auto& translations = engine::TranslationServer::instance();
     std::string locale = saved_locale();
     if (locale.empty()) {
+        // The translation server has already turned the legacy code "in",
+        // which older systems still report for Indonesian, into "id".
         std::string system = translations.locale().substr(0, 2);
         locale = is_supported(system) ? system : std::string(DEFAULT_LOCALE);
     }

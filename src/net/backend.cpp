@@ -403,6 +403,8 @@ engine::Task<void> Backend::flush() {
             continue;
         }
         if (error_code(reply) == BackendReply::UNAUTHORIZED) {
+            // The token is dead, not the events: the sign-in ends as after a
+            // refused upload, and the batch waits for the account's next sign-in.
             if (state().token == token) clear_session();
         } else if (!BackendReply::may_pass_later(reply)) {
             engine::log::warning("backend", "The server refused a batch of activity events; dropping it.");

@@ -6,7 +6,9 @@
 //
 // State is process-wide. It is read from the progress file (tutorial.cfg in
 // the app's storage) before the first operation of a run, whatever that
-// operation is, and kept in memory afterwards; `complete`, `skip` and
+// operation is (a skip or restart made before any query would otherwise
+// be undone by the read that follows, or save a file without the steps
+// done in earlier runs), and kept in memory afterwards; `complete`, `skip` and
 // `restart` write it back whole and announce `changed`. A missing or
 // unreadable file is a fresh tutorial; a failed write only logs, and the
 // progress then holds for this run. Ids other than the eight STEPS that are
