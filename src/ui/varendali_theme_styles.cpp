@@ -31,15 +31,8 @@ std::shared_ptr<StyleBox> tinted(const std::shared_ptr<StyleBox>& box, Color by)
     return copy;
 }
 
-std::shared_ptr<StyleBox> wood_button() {
-    auto box = VarendaliTheme::gradient_box(VarendaliTheme::BUTTON_TOP, VarendaliTheme::BUTTON_BOTTOM,
-                                            VarendaliTheme::TRIM, VarendaliTheme::BUTTON_BORDER, 1.0f)
-                   ->duplicate();
-    box->set_content_margins(26, 14, 26, 14);
-    return box;
-}
-
-std::shared_ptr<StyleBox> gold_box(Color top, Color bottom, Color border, int width) {
+// A generated button face: an opaque gradient with the buttons' content margins.
+std::shared_ptr<StyleBox> button_box(Color top, Color bottom, Color border, int width) {
     auto box = VarendaliTheme::gradient_box(top, bottom, border, width, 1.0f)->duplicate();
     box->set_content_margins(26, 14, 26, 14);
     return box;
@@ -83,7 +76,8 @@ void text_look(engine::Theme& theme, std::string_view type) {
 std::map<std::string, std::shared_ptr<StyleBox>> VarendaliTheme::button_styles(std::string_view kind) {
     const std::string name = "btn_" + std::string(kind);
     std::shared_ptr<StyleBox> normal = painted_box(name, 28, 12, 28, 12);
-    if (!normal) normal = wood_button();
+    if (!normal)
+        normal = button_box(BUTTON_TOP, BUTTON_BOTTOM, TRIM, BUTTON_BORDER);
     std::shared_ptr<StyleBox> pressed = painted_box(name + "_pressed", 28, 14, 28, 10);
     if (!pressed) pressed = tinted(normal, {0.72f, 0.76f, 0.73f, 1});
     auto focus = flat({0, 0, 0, 0}, FOCUS_RING, 2, 12);
@@ -106,13 +100,17 @@ void VarendaliTheme::make_button_kind(engine::Button& button, std::string_view k
 }
 
 void VarendaliTheme::make_primary(engine::Button& button, int font_size) {
-    button.add_theme_stylebox_override("normal", gold_box(GOLD_TOP, GOLD_BOTTOM, TRIM_BRIGHT, 2));
-    button.add_theme_stylebox_override("hover", gold_box(GOLD_TOP.lightened(0.12f), GOLD_BOTTOM.lightened(0.10f), PARCHMENT, 2));
-    button.add_theme_stylebox_override("focus", gold_box(GOLD_TOP, GOLD_BOTTOM, PARCHMENT, 3));
-    button.add_theme_stylebox_override("pressed", gold_box(GOLD_BOTTOM, GOLD_TOP.darkened(0.10f), TRIM, 2));
+    button.add_theme_stylebox_override("normal", button_box(GOLD_TOP, GOLD_BOTTOM, TRIM_BRIGHT, 2));
+    button.add_theme_stylebox_override("hover", button_box(GOLD_TOP.lightened(0.12f), GOLD_BOTTOM.lightened(0.10f), PARCHMENT, 2));
+    button.add_theme_stylebox_override("focus", button_box(GOLD_TOP, GOLD_BOTTOM, PARCHMENT, 3));
+    button.add_theme_stylebox_override("pressed", button_box(GOLD_BOTTOM, GOLD_TOP.darkened(0.10f), TRIM, 2));
     for (const char* colour :
          {"font_color", "font_hover_color", "font_focus_color", "font_pressed_color", "font_hover_pressed_color"})
         button.add_theme_color_override(colour, WOOD_DEEP);
+    // The shared near-black outline would swallow dark letters on gold; the
+    // painted kind below brings its own outline back for its light text.
+    button.add_theme_constant_override("outline_size", 0);
+    button.add_theme_color_override("font_shadow_color", GOLD_TOP.lightened(0.5f).with_alpha(0.55f));
     button.add_theme_font_size_override("font_size", font_size);
     if (texture("btn_primary")) make_button_kind(button, "primary");
 }
@@ -120,20 +118,13 @@ void VarendaliTheme::make_primary(engine::Button& button, int font_size) {
 // --- labels ------------------------------------------------------------------------------
 
 std::unique_ptr<engine::Label> VarendaliTheme::heading(std::string text, int size, Color colour) {
-    auto label = std::make_unique<engine::Label>(std::move(text));
+    auto label = name_label(std::move(text), size, colour);
     label->add_theme_font_override("font", heading_font());
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", colour);
-    label->add_theme_color_override("font_shadow_color", SHADOW_HEADING);
-    label->add_theme_constant_override("shadow_offset_x", 0);
-    label->add_theme_constant_override("shadow_offset_y", 2);
     return label;
 }
 
 std::unique_ptr<engine::Label> VarendaliTheme::name_label(std::string text, int size, Color colour) {
-    auto label = std::make_unique<engine::Label>(std::move(text));
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", colour);
+    auto label = text_label(std::move(text), size, colour);
     label->add_theme_color_override("font_shadow_color", SHADOW_HEADING);
     label->add_theme_constant_override("shadow_offset_x", 0);
     label->add_theme_constant_override("shadow_offset_y", 2);
@@ -158,66 +149,83 @@ std::shared_ptr<engine::Theme> VarendaliTheme::create() {
     return theme;
 }
 
-void VarendaliTheme::fill_theme(engine::Theme& theme) {
-    theme.set_default_font_size(FONT_SIZE_BODY);
+namespace {
 
-    auto panel = panel_box();
-    theme.set_stylebox("Panel", "panel", panel);
-    theme.set_stylebox("PanelContainer", "panel", panel);
+using VT = VarendaliTheme;
 
-    for (const auto& [state, box] : button_styles("secondary")) theme.set_stylebox("Button", state, box);
-    theme.set_color("Button", "font_color", PARCHMENT);
-    theme.set_color("Button", "font_hover_color", TRIM_BRIGHT);
-    theme.set_color("Button", "font_focus_color", PARCHMENT);
-    theme.set_color("Button", "font_pressed_color", TRIM);
-    theme.set_color("Button", "font_hover_pressed_color", TRIM_BRIGHT);
-    theme.set_color("Button", "font_disabled_color", PARCHMENT_DIM.with_alpha(0.6f));
-    theme.set_font_size("Button", "font_size", FONT_SIZE_BUTTON);
-    theme.set_font("Button", "font", heading_font());
+void button_look(engine::Theme& theme) {
+    for (const auto& [state, box] : VT::button_styles("secondary")) theme.set_stylebox("Button", state, box);
+    theme.set_color("Button", "font_color", VT::PARCHMENT);
+    theme.set_color("Button", "font_hover_color", VT::TRIM_BRIGHT);
+    theme.set_color("Button", "font_focus_color", VT::PARCHMENT);
+    theme.set_color("Button", "font_pressed_color", VT::TRIM);
+    theme.set_color("Button", "font_hover_pressed_color", VT::TRIM_BRIGHT);
+    theme.set_color("Button", "font_disabled_color", VT::PARCHMENT_DIM.with_alpha(0.6f));
+    theme.set_font_size("Button", "font_size", VT::FONT_SIZE_BUTTON);
+    theme.set_font("Button", "font", VT::heading_font());
+}
 
-    theme.set_color("Label", "font_color", PARCHMENT);
-    text_look(theme, "Label");
-    text_look(theme, "Button");
-
-    auto field = field_box(WOOD_LIGHT);
+void line_edit_look(engine::Theme& theme) {
+    auto field = field_box(VT::WOOD_LIGHT);
     theme.set_stylebox("LineEdit", "normal", field);
-    theme.set_stylebox("LineEdit", "focus", field_box(TRIM_BRIGHT));
+    theme.set_stylebox("LineEdit", "focus", field_box(VT::TRIM_BRIGHT));
     theme.set_stylebox("LineEdit", "read_only", field);
-    theme.set_color("LineEdit", "font_color", PARCHMENT);
-    theme.set_color("LineEdit", "font_placeholder_color", PARCHMENT_DIM.with_alpha(0.7f));
-    theme.set_color("LineEdit", "caret_color", TRIM_BRIGHT);
-    theme.set_color("LineEdit", "selection_color", TRIM.with_alpha(0.4f));
-    theme.set_font_size("LineEdit", "font_size", FONT_SIZE_BUTTON);
+    theme.set_color("LineEdit", "font_color", VT::PARCHMENT);
+    theme.set_color("LineEdit", "font_placeholder_color", VT::PARCHMENT_DIM.with_alpha(0.7f));
+    theme.set_color("LineEdit", "caret_color", VT::TRIM_BRIGHT);
+    theme.set_color("LineEdit", "selection_color", VT::TRIM.with_alpha(0.4f));
+    theme.set_font_size("LineEdit", "font_size", VT::FONT_SIZE_BUTTON);
+}
 
+// Pages sit on the panel look with a tighter margin.
+void tab_look(engine::Theme& theme, const std::shared_ptr<StyleBox>& panel) {
     auto page = panel->duplicate();
     page->set_content_margin_all(14);
     theme.set_stylebox("TabContainer", "panel", page);
     theme.set_stylebox("TabContainer", "tabbar_background", std::make_shared<engine::StyleBoxEmpty>());
-    auto selected = tab_box(WOOD_LIGHT, TRIM_BRIGHT);
+    auto selected = tab_box(VT::WOOD_LIGHT, VT::TRIM_BRIGHT);
+    // The selected tab opens into its page.
     selected->set_border_width(StyleBox::SIDE_BOTTOM, 0);
     theme.set_stylebox("TabContainer", "tab_selected", selected);
-    theme.set_stylebox("TabContainer", "tab_unselected", tab_box(WOOD_DEEP, WOOD_LIGHT));
-    theme.set_stylebox("TabContainer", "tab_hovered", tab_box(WOOD, TRIM));
-    theme.set_stylebox("TabContainer", "tab_disabled", tab_box(WOOD_DEEP, WOOD));
-    theme.set_color("TabContainer", "font_selected_color", TRIM_BRIGHT);
-    theme.set_color("TabContainer", "font_unselected_color", PARCHMENT_DIM);
-    theme.set_color("TabContainer", "font_hovered_color", PARCHMENT);
-    theme.set_font_size("TabContainer", "font_size", FONT_SIZE_BUTTON);
-    theme.set_font("TabContainer", "font", heading_font());
+    theme.set_stylebox("TabContainer", "tab_unselected", tab_box(VT::WOOD_DEEP, VT::WOOD_LIGHT));
+    theme.set_stylebox("TabContainer", "tab_hovered", tab_box(VT::WOOD, VT::TRIM));
+    theme.set_stylebox("TabContainer", "tab_disabled", tab_box(VT::WOOD_DEEP, VT::WOOD));
+    theme.set_color("TabContainer", "font_selected_color", VT::TRIM_BRIGHT);
+    theme.set_color("TabContainer", "font_unselected_color", VT::PARCHMENT_DIM);
+    theme.set_color("TabContainer", "font_hovered_color", VT::PARCHMENT);
+    theme.set_font_size("TabContainer", "font_size", VT::FONT_SIZE_BUTTON);
+    theme.set_font("TabContainer", "font", VT::heading_font());
     theme.set_constant("TabContainer", "side_margin", 6);
+}
 
+void scroll_bar_look(engine::Theme& theme) {
+    auto grabber = [](Color c) {
+        auto box = flat(c, {0, 0, 0, 0}, 0, 6);
+        box->set_content_margin_all(7);
+        return box;
+    };
     for (const char* bar : {"VScrollBar", "HScrollBar"}) {
-        auto track = flat(WOOD_DEEP.with_alpha(0.6f), {0, 0, 0, 0}, 0, 0);
-        theme.set_stylebox(bar, "scroll", track);
-        auto grabber = [](Color c) {
-            auto box = flat(c, {0, 0, 0, 0}, 0, 6);
-            box->set_content_margin_all(7);
-            return box;
-        };
-        theme.set_stylebox(bar, "grabber", grabber(WOOD_LIGHT));
-        theme.set_stylebox(bar, "grabber_highlight", grabber(TRIM));
-        theme.set_stylebox(bar, "grabber_pressed", grabber(TRIM_BRIGHT));
+        theme.set_stylebox(bar, "scroll", flat(VT::WOOD_DEEP.with_alpha(0.6f), {0, 0, 0, 0}, 0, 0));
+        theme.set_stylebox(bar, "grabber", grabber(VT::WOOD_LIGHT));
+        theme.set_stylebox(bar, "grabber_highlight", grabber(VT::TRIM));
+        theme.set_stylebox(bar, "grabber_pressed", grabber(VT::TRIM_BRIGHT));
     }
+}
+
+}  // namespace
+
+void VarendaliTheme::fill_theme(engine::Theme& theme) {
+    theme.set_default_font_size(FONT_SIZE_BODY);
+    auto panel = panel_box();
+    theme.set_stylebox("Panel", "panel", panel);
+    theme.set_stylebox("PanelContainer", "panel", panel);
+    button_look(theme);
+    theme.set_color("Label", "font_color", PARCHMENT);
+    text_look(theme, "Label");
+    text_look(theme, "Button");
+    line_edit_look(theme);
+    tab_look(theme, panel);
+    scroll_bar_look(theme);
 }
 
 }  // namespace varendali
