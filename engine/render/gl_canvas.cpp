@@ -3,10 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/gl_program.h"
 #include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -38,22 +39,6 @@ out vec4 o_color;
 void main() { o_color = texture(u_tex, v_uv) * v_color; }
 )";
 
-unsigned compile(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        log::error("render", std::string("shader: ") + info);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 std::vector<Vec2>& arc_points(std::vector<Vec2>& out, Vec2 c, float r, float a0, float a1, int count) {
     out.clear();
     for (int i = 0; i < count; ++i) {
@@ -82,22 +67,8 @@ GlCanvas::~GlCanvas() {
 bool GlCanvas::ensure_gl() {
     if (_program) return true;
     if (!GlContext::alive()) return false;
-    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER), fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-    if (!vs || !fs) return false;
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glLinkProgram(_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        log::error("render", "canvas shader did not link");
-        glDeleteProgram(_program);
-        _program = 0;
-        return false;
-    }
+    _program = link_gl_program(VERTEX_SHADER, FRAGMENT_SHADER, "render");
+    if (!_program) return false;
     _u_view = glGetUniformLocation(_program, "u_view");
     _u_tex = glGetUniformLocation(_program, "u_tex");
     _u_texel = glGetUniformLocation(_program, "u_texel");
@@ -125,6 +96,7 @@ void GlCanvas::clear(Color c) {
 }
 
 void GlCanvas::begin(int width, int height, bool rows_top_down) {
+    assert(!_in_frame && "GlCanvas: begin() while the last frame was not ended");
     reset_state();
     _width = width;
     _height = height;
@@ -139,6 +111,7 @@ void GlCanvas::begin(int width, int height, bool rows_top_down) {
 }
 
 GlCanvas::DrawScope GlCanvas::prepare(const std::shared_ptr<Texture>& texture) {
+    assert(_in_frame && "GlCanvas: draw only between begin() and end()");
     if (has_clip() && clip().empty()) return DrawScope(nullptr);
     _pending_texture = texture;
     _pending_vertex = _vertices.size();
@@ -210,6 +183,20 @@ bool GlCanvas::end() {
         _batches.clear();
         return _indices.empty() && GlContext::alive();
     }
+    upload_frame();
+    for (const Batch& b : _batches) {
+        if (b.count == 0 || !b.texture) continue;
+        draw_batch(b);
+        ++_last.draw_calls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    // Keep the textures of this frame only until it is drawn.
+    _batches.clear();
+    return true;
+}
+
+void GlCanvas::upload_frame() {
     glViewport(0, 0, _width, _height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -227,27 +214,22 @@ bool GlCanvas::end() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
                  _indices.data(), GL_STREAM_DRAW);
-    for (Batch& b : _batches) {
-        if (b.count == 0 || !b.texture) continue;
-        glBindTexture(GL_TEXTURE_2D, b.texture->gl_name());
-        glUniform2f(_u_texel, 1.0f / std::max(1, b.texture->width()), 1.0f / std::max(1, b.texture->height()));
-        if (b.clipped) {
-            int x0 = static_cast<int>(std::floor(b.clip.position.x)), y0 = static_cast<int>(std::floor(b.clip.position.y));
-            int x1 = static_cast<int>(std::ceil(b.clip.end().x)), y1 = static_cast<int>(std::ceil(b.clip.end().y));
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(x0, _top_down ? y0 : _height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
-        ++_last.draw_calls;
+}
+
+void GlCanvas::draw_batch(const Batch& b) {
+    glBindTexture(GL_TEXTURE_2D, b.texture->gl_name());
+    glUniform2f(_u_texel, 1.0f / std::max(1, b.texture->width()), 1.0f / std::max(1, b.texture->height()));
+    if (b.clipped) {
+        int x0 = static_cast<int>(std::floor(b.clip.position.x)), y0 = static_cast<int>(std::floor(b.clip.position.y));
+        int x1 = static_cast<int>(std::ceil(b.clip.end().x)), y1 = static_cast<int>(std::ceil(b.clip.end().y));
+        glEnable(GL_SCISSOR_TEST);
+        // Scissor rows count from the bottom of a window's framebuffer.
+        glScissor(x0, _top_down ? y0 : _height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
-    // Keep the textures of this frame only until it is drawn.
-    _batches.clear();
-    return true;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
 }
 
 void GlCanvas::draw_line(Vec2 from, Vec2 to, Color color, float width, bool antialiased) {

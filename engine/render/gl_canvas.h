@@ -14,6 +14,11 @@
 // RenderTarget's), draw, then `end()` uploads the vertices once and issues
 // the batches. Needs the current GL context (GlContext) between the two.
 // Buffers are kept between frames, so a frame allocates nothing once warm.
+//
+// Lifetime rules: a canvas is idle or in a frame. Drawing is only allowed in
+// a frame and `begin` only when idle (both asserted); `end` returns it to
+// idle and lets go of the frame's textures. The canvas may outlive the GL
+// context: its destructor then skips the GL calls.
 
 #include <cstdint>
 #include <memory>
@@ -110,6 +115,9 @@ private:
     // One layer of a text (shadow, outline or fill) from the shaped glyphs.
     void text_pass(Vec2 baseline, int pixel_size, int outline, Vec2 offset, Color color);
     bool ensure_gl();
+    // Sets the frame's GL state and uploads its vertices and indices.
+    void upload_frame();
+    void draw_batch(const Batch& batch);
 
     std::vector<CanvasVertex> _vertices;
     std::vector<std::uint32_t> _staging;
