@@ -49,7 +49,9 @@ bool PlayerState::take_quest(const std::optional<Quest>& quest) {
     if (!quest || !can_take_quest_from(quest->source_node)) return false;
     quests.push_back(*quest);
     quest_towns.push_back(quest->source_node);
-    note_purse();
+    // Only the new quest looks at the purse now; the others keep what the
+    // last award showed them.
+    quests.back().note_purse(gold);
     return true;
 }
 

@@ -87,7 +87,7 @@ TEST_F(Seat, TakesAtMostThreeQuestsAndOnePerNode) {
     EXPECT_EQ(seat.quest_towns, (std::vector<int>{2, 5, 11, 16}));
 }
 
-TEST_F(Seat, AProsperQuestNotesTheGoldAtOnce) {
+TEST_F(Seat, AProsperQuestNotesTheGoldWhenTakenAndTheOthersWaitForTheNextAward) {
     seat.gold = 80;
     Quest quest = Quest::prosper(seat.gold, 120);
     quest.source_node = 11;
@@ -95,6 +95,15 @@ TEST_F(Seat, AProsperQuestNotesTheGoldAtOnce) {
     EXPECT_EQ(seat.quests[0].goal, 200);
     EXPECT_EQ(seat.quests[0].progress, 80);
     EXPECT_EQ(seat.quests[0].reward, 38);
+
+    ASSERT_TRUE(seat.spend(50));
+    Quest second = Quest::prosper(seat.gold, 200);
+    second.source_node = 21;
+    ASSERT_TRUE(seat.take_quest(second));
+    EXPECT_EQ(seat.quests[1].progress, 30);
+    EXPECT_EQ(seat.quests[0].progress, 80);  // spending shows only at the next award
+    seat.note_purse();
+    EXPECT_EQ(seat.quests[0].progress, 30);
 }
 
 TEST_F(Seat, ReadyQuestsAreTheCompleteActiveOnes) {
