@@ -67,7 +67,7 @@ public:
     enum class Reconciled {
         UPLOAD_LOCAL,         // save with sync: the server takes the local profile
         APPLIED_SERVER_COPY,  // the server's copy replaced the fields: save without sync
-        KEEP_LOCAL,           // the reply did not say: keep the file as it is, upload nothing
+        KEEP_LOCAL,           // the reply's copy was malformed: keep the file as it is, upload nothing
     };
 
     // Defaults: the starters unlocked and as the party.

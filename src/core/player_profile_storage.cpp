@@ -358,11 +358,13 @@ PlayerProfile::Reconciled PlayerProfile::reconcile(const Json& reply_data) {
         apply_dict(*copy);
         return Reconciled::APPLIED_SERVER_COPY;
     }
-    if (copy && copy->is_null()) {
+    if (!copy || copy->is_null()) {
         // The server holds no copy: nothing there can be overwritten.
         reconciled = true;
         return Reconciled::UPLOAD_LOCAL;
     }
+    // A copy of the wrong shape tells nothing: a fresh profile waits for a
+    // reply that does.
     return reconciled ? Reconciled::UPLOAD_LOCAL : Reconciled::KEEP_LOCAL;
 }
 

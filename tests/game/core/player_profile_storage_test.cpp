@@ -214,6 +214,7 @@ TEST_F(ProfileFiles, ReconcilingLetsAFreshProfileNeverReplaceTheServersCopy) {
     const Json server_copy = Json::parse(R"({"profile": {"coins": 5000}})");
     const Json server_none = Json::parse(R"({"profile": null})");
     const Json reply_silent = Json::parse(R"({})");
+    const Json reply_malformed = Json::parse(R"({"profile": "coins"})");
     using R = PlayerProfile::Reconciled;
     struct Case {
         const char* label;
@@ -227,8 +228,10 @@ TEST_F(ProfileFiles, ReconcilingLetsAFreshProfileNeverReplaceTheServersCopy) {
         {"a synced profile with local changes wins", true, true, server_copy, R::UPLOAD_LOCAL, 250},
         {"a synced profile without changes takes the copy", true, false, server_copy, R::APPLIED_SERVER_COPY, 5000},
         {"no copy on the server: upload", false, false, server_none, R::UPLOAD_LOCAL, 250},
-        {"a reply that does not say: a fresh profile waits", false, true, reply_silent, R::KEEP_LOCAL, 250},
-        {"a reply that does not say: a synced profile uploads", true, false, reply_silent, R::UPLOAD_LOCAL, 250},
+        {"a reply without a copy: a fresh profile uploads", false, true, reply_silent, R::UPLOAD_LOCAL, 250},
+        {"a reply without a copy: a synced profile uploads", true, false, reply_silent, R::UPLOAD_LOCAL, 250},
+        {"a malformed copy: a fresh profile waits", false, true, reply_malformed, R::KEEP_LOCAL, 250},
+        {"a malformed copy: a synced profile uploads", true, false, reply_malformed, R::UPLOAD_LOCAL, 250},
     };
     for (const Case& c : cases) {
         PlayerProfile profile;
