@@ -90,99 +90,46 @@ std::array<float, 4> inner_radii(const std::array<float, 4>& radius, const std::
 constexpr int SIDE_AFTER_CORNER[4] = {StyleBox::SIDE_TOP, StyleBox::SIDE_RIGHT, StyleBox::SIDE_BOTTOM,
                                       StyleBox::SIDE_LEFT};
 
-}  // namespace
-
-void StyleBoxFlat::multiply_colors(Color by) {
-    _bg_color = _bg_color * by;
-    _border_color = _border_color * by;
-    _shadow_color = _shadow_color * by;
+// Fills an outline, skipping the repeated points of square corners.
+void fill_outline(Canvas& canvas, const Outline& outline, Color color, bool antialiased) {
+    std::array<Vec2, MAX_POINTS> flat;
+    int n = distinct(outline, flat);
+    canvas.draw_polygon(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), color, antialiased);
 }
 
-void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
-    if (rect.empty()) return;
-    const std::array<float, 4> radius = fitted_radii(_radius, rect.size);
-    // Segments about two pixels long keep a curve smooth; more only costs triangles.
-    const float largest = std::max(std::max(radius[0], radius[1]), std::max(radius[2], radius[3])) +
-                          (_shadow_size > 0 && _shadow_color.a > 0 ? _shadow_size : 0.0f);
-    const int detail = std::clamp(static_cast<int>(std::ceil(largest * 0.5f)), 1, _corner_detail);
-    Outline outer;
-    rounded_outline(rect, radius, detail, outer);
-    std::array<Vec2, MAX_POINTS> flat;
+// A solid copy of the box under it, faded out over `size` beyond its edge.
+void draw_shadow(Canvas& canvas, const Rect2& body, const std::array<float, 4>& radius, int detail, float size,
+                 Color color) {
+    Outline inner, outer;
+    rounded_outline(body, radius, detail, inner);
+    std::array<float, 4> grown{};
+    for (std::size_t i = 0; i < 4; ++i) grown[i] = radius[i] + size;
+    rounded_outline(body.grown(size), grown, detail, outer);
+    fill_outline(canvas, inner, color, false);
+    fill_between(canvas, outer, inner, color.with_alpha(0), color);
+}
 
-    if (_shadow_size > 0 && _shadow_color.a > 0) {
-        Rect2 body{rect.position + _shadow_offset, rect.size};
-        Outline inner_shadow, outer_shadow;
-        rounded_outline(body, radius, detail, inner_shadow);
-        std::array<float, 4> grown{};
-        for (int i = 0; i < 4; ++i) grown[static_cast<std::size_t>(i)] = radius[static_cast<std::size_t>(i)] + _shadow_size;
-        rounded_outline(body.grown(_shadow_size), grown, detail, outer_shadow);
-        int n = distinct(inner_shadow, flat);
-        canvas.draw_polygon(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), _shadow_color);
-        fill_between(canvas, outer_shadow, inner_shadow, _shadow_color.with_alpha(0), _shadow_color);
-    }
-
-    const bool has_border = _border_color.a > 0 && (_border[0] > 0 || _border[1] > 0 || _border[2] > 0 || _border[3] > 0);
-    float stroke = 0;  // the one width of every bordered side, or 0 when they differ
-    if (has_border) {
-        for (float w : _border)
-            if (w > 0) stroke = stroke == 0 || stroke == w ? w : -1;
-    }
-    const bool stroked = has_border && stroke > 0;
-
-    // An opaque box with an even, opaque, closed border is cheapest as two
-    // fills: the outline in the border colour, the inside over it.
-    const bool closed = _border[0] > 0 && _border[1] > 0 && _border[2] > 0 && _border[3] > 0;
-    if (stroked && closed && _draw_center && _bg_color.a >= 1 && _border_color.a >= 1) {
-        int n = distinct(outer, flat);
-        canvas.draw_polygon(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), _border_color, _anti_aliased);
-        Outline inner;
-        rounded_outline(inset(rect, _border), inner_radii(radius, _border), detail, inner);
-        n = distinct(inner, flat);
-        canvas.draw_polygon(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), _bg_color, _anti_aliased);
-        return;
-    }
-
-    if (_draw_center && _bg_color.a > 0) {
-        Outline body;
-        if (has_border && !stroked) {
-            std::array<float, 4> inner_radius = inner_radii(radius, _border);
-            rounded_outline(inset(rect, _border), inner_radius, detail, body);
-        } else {
-            body = outer;
-        }
-        int n = distinct(body, flat);
-        canvas.draw_polygon(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), _bg_color, _anti_aliased);
-    }
-    if (!has_border) return;
-
-    if (!stroked) {
-        // Sides of different widths: quads between the outline and the inner outline.
-        std::array<float, 4> inner_radius = inner_radii(radius, _border);
-        Outline inner;
-        rounded_outline(inset(rect, _border), inner_radius, detail, inner);
-        fill_between(canvas, outer, inner, _border_color, _border_color);
-        return;
-    }
-
-    // One stroke width: anti-aliased polylines along the middle of the
-    // border band, broken where a side has no border.
+// A border of one width on some sides, as anti-aliased polylines along the
+// middle of the band, broken where a side has no border.
+void stroke_border(Canvas& canvas, const Rect2& rect, const std::array<float, 4>& radius, int detail,
+                   const std::array<float, 4>& border, float stroke, Color color, bool antialiased) {
     const float half = stroke * 0.5f;
     std::array<float, 4> mid_radius{};
-    for (int c = 0; c < 4; ++c)
-        mid_radius[static_cast<std::size_t>(c)] = std::max(0.0f, radius[static_cast<std::size_t>(c)] - half);
+    for (std::size_t c = 0; c < 4; ++c) mid_radius[c] = std::max(0.0f, radius[c] - half);
     Outline mid;
     rounded_outline(rect.grown(-half), mid_radius, detail, mid);
-    const int per_corner = detail + 1;
+    const bool closed = border[0] > 0 && border[1] > 0 && border[2] > 0 && border[3] > 0;
     if (closed) {
+        std::array<Vec2, MAX_POINTS> flat;
         int n = distinct(mid, flat);
-        canvas.draw_polyline(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), _border_color, stroke,
-                             true, _anti_aliased);
+        canvas.draw_polyline(std::span<const Vec2>(flat.data(), static_cast<std::size_t>(n)), color, stroke, true,
+                             antialiased);
         return;
     }
     // Start at the corner after a side without border and walk round once.
     int first = 0;
     for (int c = 0; c < 4; ++c)
-        if (_border[static_cast<std::size_t>(SIDE_AFTER_CORNER[(c + 3) % 4])] == 0) {
+        if (border[static_cast<std::size_t>(SIDE_AFTER_CORNER[(c + 3) % 4])] == 0) {
             first = c;
             break;
         }
@@ -196,11 +143,12 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
                 (path[static_cast<std::size_t>(length - 1)] - path[static_cast<std::size_t>(length - 2)]).normalized();
             path[0] += start_dir * half;
             path[static_cast<std::size_t>(length - 1)] += end_dir * half;
-            canvas.draw_polyline(std::span<const Vec2>(path.data(), static_cast<std::size_t>(length)), _border_color,
-                                 stroke, false, _anti_aliased);
+            canvas.draw_polyline(std::span<const Vec2>(path.data(), static_cast<std::size_t>(length)), color, stroke,
+                                 false, antialiased);
         }
         length = 0;
     };
+    const int per_corner = detail + 1;
     for (int step = 0; step < 4; ++step) {
         int corner = (first + step) % 4;
         for (int i = 0; i < per_corner; ++i) {
@@ -208,9 +156,62 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
             if (length > 0 && (p - path[static_cast<std::size_t>(length - 1)]).length_squared() < 1e-6f) continue;
             path[static_cast<std::size_t>(length++)] = p;
         }
-        if (_border[static_cast<std::size_t>(SIDE_AFTER_CORNER[corner])] == 0) flush();
+        if (border[static_cast<std::size_t>(SIDE_AFTER_CORNER[corner])] == 0) flush();
     }
     flush();
+}
+
+}  // namespace
+
+void StyleBoxFlat::multiply_colors(Color by) {
+    _bg_color = _bg_color * by;
+    _border_color = _border_color * by;
+    _shadow_color = _shadow_color * by;
+}
+
+void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
+    if (rect.empty()) return;
+    const std::array<float, 4> radius = fitted_radii(_radius, rect.size);
+    const bool shadowed = _shadow_size > 0 && _shadow_color.a > 0;
+    // Segments about two pixels long keep a curve smooth; more only costs triangles.
+    const float largest = std::max(std::max(radius[0], radius[1]), std::max(radius[2], radius[3])) +
+                          (shadowed ? _shadow_size : 0.0f);
+    const int detail = std::clamp(static_cast<int>(std::ceil(largest * 0.5f)), 1, _corner_detail);
+    Outline outer;
+    rounded_outline(rect, radius, detail, outer);
+    if (shadowed) draw_shadow(canvas, {rect.position + _shadow_offset, rect.size}, radius, detail, _shadow_size, _shadow_color);
+
+    const bool has_border = _border_color.a > 0 && (_border[0] > 0 || _border[1] > 0 || _border[2] > 0 || _border[3] > 0);
+    float stroke = 0;  // the one width of every bordered side, or 0 when they differ
+    if (has_border) {
+        for (float w : _border)
+            if (w > 0) stroke = stroke == 0 || stroke == w ? w : -1;
+    }
+    const bool stroked = has_border && stroke > 0;
+    // Inside the border band, where sides of different widths meet the fill.
+    auto inner_outline = [&] {
+        Outline inner;
+        rounded_outline(inset(rect, _border), inner_radii(radius, _border), detail, inner);
+        return inner;
+    };
+
+    // An opaque box with an even, opaque, closed border is cheapest as two
+    // fills: the outline in the border colour, the inside over it.
+    const bool closed = _border[0] > 0 && _border[1] > 0 && _border[2] > 0 && _border[3] > 0;
+    if (stroked && closed && _draw_center && _bg_color.a >= 1 && _border_color.a >= 1) {
+        fill_outline(canvas, outer, _border_color, _anti_aliased);
+        fill_outline(canvas, inner_outline(), _bg_color, _anti_aliased);
+        return;
+    }
+    if (_draw_center && _bg_color.a > 0)
+        fill_outline(canvas, has_border && !stroked ? inner_outline() : outer, _bg_color, _anti_aliased);
+    if (!has_border) return;
+    if (stroked) {
+        stroke_border(canvas, rect, radius, detail, _border, stroke, _border_color, _anti_aliased);
+    } else {
+        // Sides of different widths: quads between the outline and the inner outline.
+        fill_between(canvas, outer, inner_outline(), _border_color, _border_color);
+    }
 }
 
 }  // namespace engine
