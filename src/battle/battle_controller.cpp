@@ -108,6 +108,7 @@ void BattleController::play_for(Combatant& actor) {
 // --- interactive play -------------------------------------------------------
 
 void BattleController::begin_interactive_turn() {
+    // A second call would queue the humans again over the one being asked.
     if (_finished || _started) return;
     _started = true;
     open_command_phase();
