@@ -92,112 +92,133 @@ void crescent(const Pen& pen) {
     pen.canvas.draw_polygon(points, Color::hex("f2e3bb"), true);
 }
 
-void draw_shapes(const Pen& pen, std::int64_t kind) {
+// The main menu and lobby symbols.
+bool menu_glyph(const Pen& pen, std::int64_t kind) {
     using G = GlyphIcon;
     switch (kind) {
         case G::PLAY:
             pen.shape({{-0.9f, 0.45f}, {0.9f, 0.45f}, {0.55f, 0.85f}, {-0.55f, 0.85f}}, G::WOOD);
             pen.shape({{0, -0.95f}, {0.75f, 0.3f}, {0, 0.3f}}, G::GOLD);
             pen.shape({{-0.1f, -0.6f}, {-0.1f, 0.3f}, {-0.7f, 0.3f}}, Color::hex("e3e8ef"));
-            break;
-        case G::SPIN: spin(pen); break;
+            return true;
+        case G::SPIN: spin(pen); return true;
         case G::SHOP:
             pen.rect(-0.75f, -0.1f, 1.5f, 0.95f, G::WOOD);
             pen.rect(-0.9f, -0.6f, 0.6f, 0.5f, G::GOLD);
             pen.rect(-0.3f, -0.6f, 0.6f, 0.5f, G::RED);
             pen.rect(0.3f, -0.6f, 0.6f, 0.5f, G::GOLD);
             pen.line(-0.95f, -0.6f, 0.95f, -0.6f, G::GOLD_DEEP, pen.w);
-            break;
+            return true;
         case G::RANK:
             star(pen, 0.55f, 0.5f, G::GOLD);
             star(pen, 0, 0.44f, G::PALE_GOLD);
             star(pen, -0.55f, 0.38f, G::PALE_GOLD);
-            break;
+            return true;
         case G::QUEST:
             pen.rect(-0.6f, -0.8f, 1.2f, 1.6f, G::CREAM);
             for (float y : {-0.4f, -0.02f, 0.36f}) pen.line(-0.35f, y, 0.35f, y, Color::hex("b0a084"), 0.7f * pen.w);
             pen.disc(0.45f, 0.6f, 0.28f, G::RED);
-            break;
-        case G::MENU: break;  // painted art only
+            return true;
+        case G::MENU: return true;  // painted art only
         case G::PARTY:
             figure(pen, 0.62f, {-0.42f, 0.08f}, G::CLOTH);
             figure(pen, 0.62f, {0.42f, 0.08f}, G::GOLD);
-            break;
+            return true;
         case G::PLAYERS:
             figure(pen, 0.55f, {-0.55f, 0.1f}, G::CLOTH);
             figure(pen, 0.6f, {0, 0}, G::GOLD);
             figure(pen, 0.55f, {0.55f, 0.1f}, G::RED);
-            break;
+            return true;
         case G::STORY:
             pen.shape({{-0.95f, -0.5f}, {0, -0.25f}, {0, 0.75f}, {-0.95f, 0.5f}}, G::CREAM);
             pen.shape({{0.95f, -0.5f}, {0, -0.25f}, {0, 0.75f}, {0.95f, 0.5f}}, Color::hex("dccdb0"));
             pen.line(0, -0.25f, 0, 0.75f, G::GOLD_DEEP, pen.w);
-            break;
+            return true;
         case G::MUSIC:
             pen.disc(-0.35f, 0.5f, 0.32f, G::GOLD);
             pen.line(-0.05f, 0.5f, -0.05f, -0.75f, G::GOLD, pen.w);
             pen.line(-0.05f, -0.75f, 0.65f, -0.5f, G::GOLD, pen.w);
-            break;
+            return true;
+        default: return false;
+    }
+}
+
+// The symbols of places and offers on the board.
+bool place_glyph(const Pen& pen, std::int64_t kind) {
+    using G = GlyphIcon;
+    switch (kind) {
         case G::VILLAGE:
             pen.shape({{0, -0.95f}, {0.95f, -0.05f}, {-0.95f, -0.05f}}, Color::hex("8c3f2a"));
             pen.rect(-0.65f, -0.05f, 1.3f, 0.95f, Color::hex("c99a63"));
             pen.rect(-0.22f, 0.25f, 0.44f, 0.65f, Color::hex("6b4326"));
-            break;
-        case G::REST: crescent(pen); break;
+            return true;
+        case G::REST: crescent(pen); return true;
         case G::SUPPLIES:
             pen.disc(0, 0.2f, 0.72f, Color::hex("b98a52"));
             pen.rect(-0.28f, -0.95f, 0.56f, 0.5f, Color::hex("8a5a32"));
             pen.line(-0.7f, 0.2f, 0.7f, 0.2f, Color::hex("6b4326"), pen.w);
-            break;
+            return true;
         case G::ROAD:
             pen.disc(0.45f, 0.7f, 0.26f, Color::hex("d8c8a6"));
             pen.disc(0, 0.08f, 0.22f, Color::hex("d8c8a6"));
             pen.disc(-0.45f, -0.54f, 0.18f, Color::hex("d8c8a6"));
-            break;
+            return true;
         case G::FREE:
             pen.rect(-0.8f, -0.45f, 1.6f, 1.3f, G::RED);
             pen.rect(-0.18f, -0.45f, 0.36f, 1.3f, G::GOLD);
             pen.rect(-0.9f, -0.5f, 1.8f, 0.4f, G::GOLD);
-            break;
+            return true;
         case G::AD:
             pen.rect(-0.9f, -0.7f, 1.8f, 1.4f, Color::hex("2b3a4a"));
             pen.shape({{-0.2f, -0.38f}, {0.45f, 0}, {-0.2f, 0.38f}}, G::GOLD);
-            break;
+            return true;
         case G::KOPI:
             pen.rect(-0.62f, -0.45f, 1.15f, 1.05f, G::CREAM);
             pen.rect(-0.52f, -0.35f, 0.95f, 0.5f, G::DARK_COFFEE);
             pen.canvas.draw_arc(pen.at(0.62f, 0.05f), 0.3f * pen.r, static_cast<float>(-engine::PI / 2),
                                 static_cast<float>(engine::PI / 2), G::CREAM, pen.w, 0, true);
             pen.line(-0.2f, -0.75f, -0.05f, -1.0f, Color::hex("cbbda2"), 0.8f * pen.w);
-            break;
-        case G::COIN: RewardIcon::paint(pen.canvas, RewardIcon::COIN, pen.centre, pen.r); break;
-        case G::GEM: RewardIcon::paint(pen.canvas, RewardIcon::DIAMOND, pen.centre, pen.r); break;
-        case G::SKIN: RewardIcon::paint(pen.canvas, RewardIcon::SKIN, pen.centre, pen.r); break;
+            return true;
+        default: return false;
+    }
+}
+
+// Prizes and the gear slots.
+bool gear_glyph(const Pen& pen, std::int64_t kind) {
+    using G = GlyphIcon;
+    switch (kind) {
+        case G::COIN: RewardIcon::paint(pen.canvas, RewardIcon::COIN, pen.centre, pen.r); return true;
+        case G::GEM: RewardIcon::paint(pen.canvas, RewardIcon::DIAMOND, pen.centre, pen.r); return true;
+        case G::SKIN: RewardIcon::paint(pen.canvas, RewardIcon::SKIN, pen.centre, pen.r); return true;
         case G::SWORD:
             pen.line(-0.55f, 0.72f, 0.62f, -0.78f, G::STEEL, 1.5f * pen.w);
             pen.line(-0.55f, 0.72f, -0.18f, 0.35f, G::GOLD_DEEP, 2 * pen.w);
             pen.line(-0.72f, 0.12f, -0.02f, 0.82f, G::GOLD, 1.2f * pen.w);
-            break;
+            return true;
         case G::SHIELD: {
             const std::array<Vec2, 5> outline = {pen.at(-0.78f, -0.72f), pen.at(0.78f, -0.72f), pen.at(0.62f, 0.35f),
                                                  pen.at(0, 0.88f), pen.at(-0.62f, 0.35f)};
             pen.canvas.draw_polygon(outline, G::STEEL, true);
             pen.canvas.draw_polyline(outline, G::STEEL_DEEP, pen.w, true, true);
             pen.line(0, -0.6f, 0, 0.7f, G::GOLD_DEEP, pen.w);
-            break;
+            return true;
         }
         case G::ARMOUR:
             pen.shape({{-0.45f, -0.8f}, {0.45f, -0.8f}, {0.85f, -0.3f}, {0.5f, 0.85f}, {-0.5f, 0.85f}, {-0.85f, -0.3f}},
                       G::CLOTH);
             pen.line(0, -0.75f, 0, 0.8f, G::CLOTH_DEEP, pen.w);
-            break;
+            return true;
         case G::HELMET:
             pen.shape({{-0.72f, 0.5f}, {-0.72f, -0.1f}, {0, -0.85f}, {0.72f, -0.1f}, {0.72f, 0.5f}}, G::STEEL);
             pen.rect(-0.16f, -0.1f, 0.32f, 0.6f, G::STEEL_DEEP);
             pen.line(-0.72f, 0.5f, 0.72f, 0.5f, G::GOLD_DEEP, pen.w);
-            break;
-        default: break;
+            return true;
+        default: return false;
     }
+}
+
+void draw_shapes(const Pen& pen, std::int64_t kind) {
+    if (!menu_glyph(pen, kind) && !place_glyph(pen, kind)) gear_glyph(pen, kind);
 }
 
 }  // namespace
