@@ -1,12 +1,41 @@
 #include "engine/ui/box_container.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
 namespace {
 float along(Vec2 v, bool vertical) { return vertical ? v.y : v.x; }
 float across(Vec2 v, bool vertical) { return vertical ? v.x : v.y; }
+
+// Shares `left` between the stretching children by their ratios; a child
+// whose share is below its minimum keeps its minimum and leaves the sharing.
+void share_by_ratio(const std::vector<Control*>& kids, std::vector<bool>& stretching, std::vector<float>& length,
+                    float left) {
+    const std::size_t n = kids.size();
+    for (bool settled = false; !settled;) {
+        settled = true;
+        float ratios = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (stretching[i]) ratios += kids[i]->stretch_ratio();
+        if (ratios <= 0) return;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!stretching[i]) continue;
+            float share = left * kids[i]->stretch_ratio() / ratios;
+            if (share < length[i]) {
+                stretching[i] = false;
+                left -= length[i];
+                settled = false;
+                break;
+            }
+        }
+        if (settled)
+            for (std::size_t i = 0; i < n; ++i)
+                if (stretching[i]) length[i] = left * kids[i]->stretch_ratio() / ratios;
+    }
+}
+
 }  // namespace
 
 BoxContainer::BoxContainer(bool vertical, std::string name) : Container(std::move(name)), _vertical(vertical) {}
@@ -55,31 +84,7 @@ void BoxContainer::_sort_children() {
             fixed += length[i];
         }
     }
-    // Share what the fixed children leave by ratio; a child whose share is
-    // below its minimum keeps its minimum and leaves the sharing.
-    if (any_expands) {
-        float left = space - fixed;
-        for (bool settled = false; !settled;) {
-            settled = true;
-            float ratios = 0;
-            for (std::size_t i = 0; i < n; ++i)
-                if (stretching[i]) ratios += kids[i]->stretch_ratio();
-            if (ratios <= 0) break;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!stretching[i]) continue;
-                float share = left * kids[i]->stretch_ratio() / ratios;
-                if (share < length[i]) {
-                    stretching[i] = false;
-                    left -= length[i];
-                    settled = false;
-                    break;
-                }
-            }
-            if (settled)
-                for (std::size_t i = 0; i < n; ++i)
-                    if (stretching[i]) length[i] = left * kids[i]->stretch_ratio() / ratios;
-        }
-    }
+    if (any_expands) share_by_ratio(kids, stretching, length, space - fixed);
 
     float at = 0;
     if (!any_expands && space > used) {
