@@ -1,5 +1,6 @@
 #include "board/board_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/render/canvas.h"
+#include "engine/render/gl_canvas.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
 #include "ui/varendali_theme.h"
@@ -37,27 +42,27 @@ void BoardRenderer::set_graph(BoardGraph* graph) {
         _map.reset();
         if (is_inside_tree()) ensure_map();
     }
-    queue_redraw();
+    changed();
 }
 
 void BoardRenderer::set_reachable(const NodeMap& reachable) {
     _reachable = reachable;
-    queue_redraw();
+    changed();
 }
 
 void BoardRenderer::set_preview_path(const std::vector<int>& path) {
     _preview_path = path;
-    queue_redraw();
+    changed();
 }
 
 void BoardRenderer::set_current_node(int node) {
     _current_node = node;
-    queue_redraw();
+    changed();
 }
 
 void BoardRenderer::set_blocked(const std::vector<int>& nodes) {
     _blocked = nodes;
-    queue_redraw();
+    changed();
 }
 
 void BoardRenderer::clear_marks() {
@@ -65,7 +70,7 @@ void BoardRenderer::clear_marks() {
     _preview_path.clear();
     _current_node = -1;
     _blocked.clear();
-    queue_redraw();
+    changed();
 }
 
 Vec2 BoardRenderer::node_on_screen(int node) const {
@@ -73,7 +78,48 @@ Vec2 BoardRenderer::node_on_screen(int node) const {
     return board_to_screen().xform(graph ? graph->position_of(node) : Vec2{});
 }
 
-void BoardRenderer::_enter_tree() { ensure_map(); }
+void BoardRenderer::_enter_tree() {
+    ensure_map();
+    _frame_end = tree()->frame_end().connect(*this, [this] { bake_if_needed(); });
+}
+
+void BoardRenderer::_exit_tree() { _frame_end.disconnect(); }
+
+void BoardRenderer::changed() {
+    _bake_stale = true;
+    queue_redraw();
+}
+
+void BoardRenderer::set_cached(bool cached) {
+    _cached = cached;
+    changed();
+}
+
+// Runs at the end of a frame, before the frame is drawn.
+void BoardRenderer::bake_if_needed() {
+    if (!_cached || !engine::GlContext::alive() || !is_visible_in_tree()) return;
+    const float scale = board_to_screen().scale_factor();
+    if (!_bake_stale && scale == _bake_scale) return;
+    const int w = std::max(1, static_cast<int>(std::lround(MAP_SIZE.x * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(MAP_SIZE.y * scale)));
+    if (!_baked || _baked->width() != w || _baked->height() != h) _baked = engine::RenderTarget::create(w, h);
+    if (!_baked) return;
+    if (!_bake_canvas) _bake_canvas = std::make_unique<engine::GlCanvas>();
+    _baked->bind();
+    engine::GlCanvas::clear({0, 0, 0, 0});
+    _bake_canvas->begin(w, h, true);
+    _bake_canvas->push_scale(scale);
+    draw_board(*_bake_canvas);
+    _bake_canvas->pop_transform();
+    const bool drawn = _bake_canvas->end();
+    if (!drawn) {
+        _baked.reset();
+        return;
+    }
+    _bake_stale = false;
+    _bake_scale = scale;
+    queue_redraw();
+}
 
 void BoardRenderer::ensure_map() {
     if (_map) return;
@@ -86,7 +132,7 @@ void BoardRenderer::ensure_map() {
             _has_art = true;
             // The pixels stay for the board scene's backdrop, which is made from them.
             _map = engine::Texture::from_image(std::move(*art), engine::Texture::Filter::LINEAR, true);
-            queue_redraw();
+            changed();
             return;
         }
         engine::log::warning("Board", engine::str_format("Board map art missing at %s - drawing graph only.", MAP_PATH));
@@ -96,7 +142,7 @@ void BoardRenderer::ensure_map() {
     if (!graph) return;  // painted once a graph is set
     _map = engine::Texture::from_image(ArchipelagoArt::paint(*graph, MAP_SIZE), engine::Texture::Filter::LINEAR, true);
     place_island_names();
-    queue_redraw();
+    changed();
 }
 
 void BoardRenderer::place_island_names() {
@@ -112,6 +158,14 @@ void BoardRenderer::place_island_names() {
 }
 
 void BoardRenderer::_draw(Canvas& canvas) {
+    if (_cached && _baked && !_bake_stale) {
+        canvas.draw_texture_rect(_baked->texture(), {{0, 0}, MAP_SIZE});
+        return;
+    }
+    draw_board(canvas);
+}
+
+void BoardRenderer::draw_board(Canvas& canvas) const {
     if (_map) canvas.draw_texture_rect(_map, {{0, 0}, _map->size()});
     if (!_graph) return;
     draw_island_names(canvas);

@@ -10,6 +10,11 @@
 // What it draws is kept as a recording and replayed, so a board that does
 // not change costs no drawing work of its own.
 //
+// With caching on (the board scene turns it on) and a GL context, the whole
+// drawing is rendered once into an off-screen picture at the board's size
+// on screen, again only after a change or a resize, and each frame draws
+// that one picture.
+//
 // The map is the painted art "assets/map/varendali_map.png", loaded once
 // when the renderer enters the tree; without it the renderer paints the
 // islands from the graph (ArchipelagoArt) and names them.
@@ -28,6 +33,8 @@
 
 namespace engine {
 class Font;
+class GlCanvas;
+class RenderTarget;
 class Texture;
 }  // namespace engine
 
@@ -103,6 +110,12 @@ public:
     // Loads the art, or paints the map from the graph, when not done yet.
     void ensure_map();
 
+    // --- the cached picture -----------------------------------------------------------
+    void set_cached(bool cached);
+    bool is_cached() const { return _cached; }
+    // The picture drawn each frame while caching; nullptr before the first bake.
+    const engine::RenderTarget* baked() const { return _baked.get(); }
+
     // --- space ----------------------------------------------------------------------
     // Board units to the window's pixels (the board's fit to the window).
     engine::Transform2D board_to_screen() const { return transform_in_layer(); }
@@ -112,9 +125,13 @@ public:
 
 protected:
     void _enter_tree() override;
+    void _exit_tree() override;
     void _draw(engine::Canvas& canvas) override;
 
 private:
+    void changed();
+    void bake_if_needed();
+    void draw_board(engine::Canvas& canvas) const;
     void draw_routes(engine::Canvas& canvas) const;
     void draw_reachable(engine::Canvas& canvas) const;
     void draw_nodes(engine::Canvas& canvas) const;
@@ -134,6 +151,13 @@ private:
     std::shared_ptr<engine::Font> _name_font;
     std::vector<ArchipelagoArt::NameTag> _names;
     mutable std::vector<engine::Vec2> _scratch;  // the preview's points, kept between redraws
+
+    bool _cached = false;
+    bool _bake_stale = true;
+    float _bake_scale = 0;
+    std::unique_ptr<engine::RenderTarget> _baked;
+    std::unique_ptr<engine::GlCanvas> _bake_canvas;
+    engine::ScopedConnection _frame_end;
 };
 
 }  // namespace varendali

@@ -32,6 +32,7 @@ BoardScene::BoardScene() : CanvasItem(NODE_NAME) {
     _graph = BoardMaps::create_archipelago();
     _renderer = &add<BoardRenderer>();
     _renderer->set_graph(_graph.get());
+    _renderer->set_cached(true);
 }
 
 BoardScene::~BoardScene() = default;

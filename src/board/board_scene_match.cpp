@@ -47,6 +47,8 @@ std::map<int, std::string> BoardScene::own_seat_names() {
 void BoardScene::start_match() {
     _paid_out = false;
     MatchController& match = *_controller;
+    // Nothing of the last match may run on into this one.
+    match.cancel_tasks();
     // An online match names its seats; a local one against bots keeps the board's names.
     if (MatchInvite::is_set()) {
         match.seat_names.clear();

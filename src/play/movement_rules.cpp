@@ -65,13 +65,17 @@ std::string MovementRules::node_description(int node) const {
 std::string MovementRules::route_warning(const PlayerState& seat, int target, const std::vector<int>& route) const {
     if (route.empty()) return {};
     const int last = route.back();
-    NodeMap blockers = blockers_for(&seat);
-    const int* blocker = blockers.find(last);
-    if (!blocker) return {};
-    const PlayerState* other = seat_number(*blocker);
-    std::string name = other ? other->display_name : std::string();
-    if (last == target) return Text::fill("TRAVEL_WARN_PVP", {name});
-    return Text::fill("TRAVEL_WARN_BLOCKED", {name, node_description(last)});
+    if (!blockers_for(&seat).contains(last)) return {};
+    // Everyone standing there joins the fight, so the warning names them all.
+    std::vector<std::string> names;
+    for (const auto& other : _players)
+        if (other && other->id != seat.id && other->is_alive() && other->node_id == last)
+            names.push_back(other->display_name);
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    const bool group = names.size() > 1;
+    if (last == target) return Text::fill(group ? "TRAVEL_WARN_PVP_GROUP" : "TRAVEL_WARN_PVP", {joined});
+    return Text::fill(group ? "TRAVEL_WARN_BLOCKED_GROUP" : "TRAVEL_WARN_BLOCKED", {joined, node_description(last)});
 }
 
 NodeMap MovementRules::ai_options(const PlayerState& seat) const {

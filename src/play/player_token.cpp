@@ -11,6 +11,9 @@
 #include "engine/render/texture.h"
 #include "engine/scene/awaitables.h"
 #include "engine/scene/tween.h"
+#include "engine/three/animation_player.h"
+#include "engine/three/node_3d.h"
+#include "engine/three/view_3d.h"
 
 namespace varendali {
 
@@ -56,7 +59,6 @@ void PlayerToken::set_tint(Color tint) {
     queue_redraw();
 }
 
-void PlayerToken::set_model(std::string model_id) { _model_id = std::move(model_id); }
 
 PlayerToken::Color PlayerToken::shadow_colour(Color tint) { return SHADOW_COLOR.lerp(tint, SHADOW_TINT_MIX); }
 
@@ -91,6 +93,8 @@ void PlayerToken::_process(double delta) {
     _clock += delta;
     if (_at_sea) _bob_clock += BOB_SPEED * delta;
     _turn += shortest_turn(_turn, _target_turn) * std::min(TURN_SPEED * delta, 1.0);
+    if (_figure) _figure->set_rotation({0, static_cast<float>(_turn), 0});
+    if (_player) _player->set_speed_scale(_walking ? 1.0 : _stand_speed);
     // The glow pulses and the boat bobs: the token is drawn anew each frame.
     queue_redraw();
 }
@@ -119,6 +123,13 @@ void PlayerToken::draw_glow(Canvas& canvas, float lift) const {
 }
 
 void PlayerToken::draw_figure(Canvas& canvas, float lift) const {
+    if (_view) {
+        if (const std::shared_ptr<engine::Texture>& picture = _view->texture()) {
+            const float top = -(SPRITE_HEIGHT - FEET_OFFSET) + lift;
+            canvas.draw_texture_rect(picture, {{-SPRITE_WIDTH * 0.5f, top}, {SPRITE_WIDTH, SPRITE_HEIGHT}});
+            return;
+        }
+    }
     const engine::Vec2 centre{0, STAND_OFFSET + lift};
     canvas.draw_circle(centre, RADIUS, _tint);
     canvas.draw_arc(centre, RADIUS, 0, static_cast<float>(engine::TAU), OUTLINE_COLOR, OUTLINE_WIDTH);
@@ -135,8 +146,29 @@ void PlayerToken::draw_hull(Canvas& canvas, float bob) const {
 
 // --- travel -----------------------------------------------------------------------------
 
+namespace {
+// Whatever ends a travel, finished or cut off with its flow, the token stands again.
+struct TravelEnd {
+    engine::Weak<PlayerToken> token;
+    ~TravelEnd() {
+        if (PlayerToken* t = token.get()) t->end_travel();
+    }
+};
+}  // namespace
+
+void PlayerToken::end_travel() {
+    if (engine::Tween* tween = _segment.get()) tween->kill();
+    _segment.reset();
+    _at_sea = false;
+    _walking = false;
+    _travelling = false;
+    play_standing();
+    queue_redraw();
+}
+
 engine::Task<void> PlayerToken::travel_along(std::vector<int> route, const BoardGraph& graph) {
     if (route.size() < 2) co_return;
+    TravelEnd guard{engine::Weak<PlayerToken>(this)};
     _travelling = true;
     for (std::size_t i = 0; i + 1 < route.size(); ++i) {
         const engine::Vec2 from = graph.position_of(route[i]);
@@ -146,21 +178,20 @@ engine::Task<void> PlayerToken::travel_along(std::vector<int> route, const Board
         if (!by_sea) Audio::play_varied("step");
         _at_sea = by_sea;
         _walking = !by_sea;
+        play_walking();
         const engine::Vec2 way = to - from;
         const float length = way.length();
         // atan2 of (dx, dy): moving down the screen faces the viewer.
         if (length >= 1) _target_turn = std::atan2(way.x, way.y);
         _position = from;
         engine::Tween& tween = create_tween();
+        _segment.reset(&tween);
         tween.set_trans(engine::Trans::SINE).set_ease(engine::Ease::IN_OUT);
         tween.tween_property(*this, &PlayerToken::position, &PlayerToken::set_position, to,
                              segment_time(length, by_sea));
         co_await engine::finished(tween);
     }
-    _at_sea = false;
-    _walking = false;
-    _travelling = false;
-    queue_redraw();
+    end_travel();
     _arrived.emit();
 }
 

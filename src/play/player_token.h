@@ -5,8 +5,10 @@
 // token walks or sails its route node by node, turning to face its way,
 // with a step or sail sound, and reports its arrival.
 //
-// Until the seat's figure can be built it draws its fallback disc in the
-// seat's colour where the figure would stand; everything else (glow,
+// The figure lives in the token's own off-screen 3D view (rendered every
+// frame) and is drawn as an upright picture. When no figure can be built
+// for the model id, or nothing can render it (no GL), the token draws its
+// fallback disc in the seat's colour instead; everything else (glow,
 // shadow, hull, bobbing, turning) is the same.
 //
 // The board scene makes four, "PlayerToken1".."PlayerToken4", on a layer
@@ -15,8 +17,8 @@
 // seat's token and awaits `travel_along` for every leg.
 //
 // Lifetime: a token lives as long as the board scene. `travel_along` runs
-// on tweens of the token itself; it must outlive the travels it runs (the
-// board frees tokens and controller together).
+// on tweens of the token itself; when the flow awaiting it is destroyed
+// mid-travel the token stops where it is and stands again.
 
 #include <memory>
 #include <string>
@@ -29,7 +31,11 @@
 #include "play/seat_token.h"
 
 namespace engine {
+class AnimationPlayer;
+class Node3D;
 class Texture;
+class Tween;
+class View3D;
 }
 
 namespace varendali {
@@ -72,6 +78,11 @@ public:
     static constexpr Color HULL_OUTLINE = Color::rgb8(0x2a, 0x1d, 0x00);
     static constexpr Color WAKE_COLOR = Color::rgb8(0xbf, 0xe0, 0xf2).with_alpha(0.5f);
     static constexpr int GLOW_TEXTURE_SIZE = 96;
+    static constexpr int VIEW_WIDTH = 200;
+    static constexpr int VIEW_HEIGHT = 320;
+    static constexpr engine::Vec3 CAMERA_FROM{0, 1.78f, 3.35f};
+    static constexpr engine::Vec3 CAMERA_TARGET{0, 0.9f, 0};
+    static constexpr float CAMERA_FOV = 36;
 
     explicit PlayerToken(std::string name = "PlayerToken");
     ~PlayerToken() override;
@@ -85,8 +96,13 @@ public:
     Color tint() const { return _tint; }
     Vec2 position() const { return _position; }
     const std::string& model_id() const { return _model_id; }
-    // The seat's skin; the figure follows once figures can be built.
+    // Shows another figure (the seat's skin); keeps the current one when the
+    // id has none, and does nothing for the id already shown.
     void set_model(std::string model_id);
+    // The figure's view, figure and animation player; nullptr without a figure.
+    engine::View3D* view() const { return _view; }
+    engine::Node3D* figure() const { return _figure; }
+    engine::AnimationPlayer* animation_player() const { return _player; }
     bool is_travelling() const { return _travelling; }
     bool is_at_sea() const { return _at_sea; }
     bool is_walking() const { return _walking; }
@@ -94,6 +110,8 @@ public:
     double turn_angle() const { return _turn; }
     double target_turn() const { return _target_turn; }
 
+    // Stands the token again (the end of every travel, also one cut short).
+    void end_travel();
     // After every travel over two or more nodes.
     engine::Sink<>& arrived() { return _arrived; }
 
@@ -110,10 +128,17 @@ public:
     engine::Transform2D local_transform() const override { return engine::Transform2D::translation(_position); }
 
 protected:
+    void _ready() override;
     void _process(double delta) override;
     void _draw(engine::Canvas& canvas) override;
 
 private:
+    // player_token_stage.cpp
+    void build_stage();
+    void bind_figure(std::unique_ptr<engine::Node3D> figure);
+    void play_standing();
+    void play_walking();
+
     void draw_glow(engine::Canvas& canvas, float lift) const;
     void draw_figure(engine::Canvas& canvas, float lift) const;
     void draw_hull(engine::Canvas& canvas, float bob) const;
@@ -128,6 +153,13 @@ private:
     double _bob_clock = 0;
     double _turn = 0;
     double _target_turn = 0;
+    engine::Weak<engine::Tween> _segment;
+    engine::View3D* _view = nullptr;         // a child, once the stage is built
+    engine::Node3D* _figure = nullptr;       // in the view's world
+    engine::AnimationPlayer* _player = nullptr;
+    std::string _walk_clip;
+    std::string _stand_clip;
+    double _stand_speed = 1;
     engine::Signal<> _arrived;
 };
 

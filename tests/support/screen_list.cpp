@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "engine/ui/center_container.h"
+#include "play/player_state.h"
 #include "support/layout_check.h"
+#include "ui/board_hud.h"
 #include "ui/language_picker.h"
+#include "ui/match_result_overlay.h"
 
 namespace testing_support {
 
@@ -20,8 +23,46 @@ std::unique_ptr<engine::Node> centred(engine::Vec2) {
     return holder;
 }
 
+// Four seats mid-match, one fallen, one with a long name from outside.
+std::vector<std::unique_ptr<varendali::PlayerState>> seats() {
+    const char* names[] = {"Player 1", "Ucok the Unbelievably Long-Named Wanderer", "Made", "Nona"};
+    std::vector<std::unique_ptr<varendali::PlayerState>> out;
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::make_unique<varendali::PlayerState>(i, names[i], engine::Color::hex("e05263"), 0));
+    out[2]->hp = 0;
+    out[0]->party = {"gatotkaca", "timun_mas"};
+    return out;
+}
+
+// The board HUD with its players drawer open and a travel question asked.
+std::unique_ptr<engine::Node> board_hud(engine::Vec2) {
+    auto hud = std::make_unique<varendali::BoardHud>();
+    auto players = seats();
+    hud->set_players(players, 1);
+    hud->set_own_status(players[0].get());
+    hud->set_location(players[1]->display_name);
+    hud->set_hint("The Kuntilanak starts hunting in 5 rounds.");
+    hud->push_story("[Coins] Ucok +30 (now 120)");
+    hud->toggle_drawer("players");
+    hud->ask_travel("Monster Den on Nusa Tenggara", "Made, Nona are standing there: arriving means a fight with all of them!");
+    return hud;
+}
+
+// The result of a match with a winner and the rank row shown.
+std::unique_ptr<engine::Node> match_result(engine::Vec2) {
+    auto overlay = std::make_unique<varendali::MatchResultOverlay>();
+    auto players = seats();
+    std::vector<varendali::PlayerState*> standings;
+    for (auto& seat : players) standings.push_back(seat.get());
+    overlay->show_result(standings, 1, 23);
+    overlay->show_rank({2, varendali::RankLadder::standing(10), varendali::RankLadder::standing(12)}, 1, 120);
+    return overlay;
+}
+
 const CheckedScreen SCREENS[] = {
     {"language_picker", centred<varendali::LanguagePicker>},
+    {"board_hud", board_hud},
+    {"match_result", match_result},
 };
 
 }  // namespace

@@ -23,7 +23,9 @@ protected:
         engine::TranslationServer::instance().load_text(
             "key,en,id\nTILE_SHOP,Shop,Toko\nON_ISLAND,on,di\n"
             "TRAVEL_WARN_PVP,{0} waits there,{0} menunggu di sana\n"
-            "TRAVEL_WARN_BLOCKED,{0} stops you at the {1},{0} menghadangmu di {1}\n",
+            "TRAVEL_WARN_BLOCKED,{0} stops you at the {1},{0} menghadangmu di {1}\n"
+            "TRAVEL_WARN_PVP_GROUP,{0} all wait there,{0} semua menunggu\n"
+            "TRAVEL_WARN_BLOCKED_GROUP,{0} all stop you at the {1},{0} semua menghadangmu di {1}\n",
             "movement test");
         engine::TranslationServer::instance().set_locale("en");
         const char* names[] = {"Player 1", "Ucok", "Made", "Nona"};
@@ -56,7 +58,15 @@ TEST_F(OnTheArchipelago, BlockersAreTheOtherLivingSeatsTheLaterOnASharedNode) {
     EXPECT_EQ(entries(war.blockers_for(seats[0].get())), (Entries{{12, 2}}));
     EXPECT_EQ(entries(war.blockers_for(seats[1].get())), (Entries{{3, 0}, {12, 2}}));
     EXPECT_TRUE(war.blockers_for(nullptr).empty());
-    EXPECT_EQ(war.route_warning(*seats[0], 12, Route{3, 12}), "Made waits there");
+}
+
+TEST_F(OnTheArchipelago, AWarningNamesEverySeatStandingWhereTheRouteEnds) {
+    place({3, 12, 12, 20});
+    MovementRules war = rules(false);
+    EXPECT_EQ(war.route_warning(*seats[0], 12, Route{3, 12}), "Ucok, Made all wait there");
+    EXPECT_EQ(war.route_warning(*seats[0], 13, Route{3, 12}), "Ucok, Made all stop you at the Shop on Kalimantan");
+    seats[2]->hp = 0;  // the fallen do not fight
+    EXPECT_EQ(war.route_warning(*seats[0], 12, Route{3, 12}), "Ucok waits there");
 }
 
 TEST_F(OnTheArchipelago, ASeatBehindABlockerStopsOnIt) {

@@ -1,0 +1,129 @@
+// The board's frame cost: the board scene mid-match (map, HUD, four tokens,
+// the match running) drawn at 1408x768, against the floor frame on the same
+// context, one full-screen textured rectangle. Each frame ends with glFinish
+// so the GPU's work counts. At 1408x768 the board covers the window and the
+// backdrop is left out; the second case draws it anyway, as a narrower or
+// wider window would. Counters: draw calls of a board frame and its cost as
+// a multiple of the floor frame (goal: at most 3), and the one-time cost of
+// building the scene (painting the map, blurring the backdrop).
+
+#include <benchmark/benchmark.h>
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "audio/sfx_player.h"
+#include "board/board_backdrop.h"
+#include "board/board_scene.h"
+#include "engine/core/clock.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/gl_canvas.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/image.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/gui.h"
+#include "tutorial/tutorial_coach.h"
+
+namespace {
+
+constexpr int W = 1408, H = 768;
+constexpr engine::Vec2 VIEWPORT{W, H};
+
+struct Setup {
+    std::unique_ptr<engine::RenderTarget> target;
+    std::shared_ptr<engine::Texture> floor_picture;
+    engine::GlCanvas canvas;
+    engine::ManualClock clock;
+    std::unique_ptr<engine::SceneTree> tree;
+    engine::CanvasRenderer renderer;
+    varendali::BoardScene* scene = nullptr;
+    double setup_seconds = 0;  // building the scene: the painted map and the blurred backdrop
+};
+
+Setup* setup() {
+    static Setup* s = [] {
+        if (!engine::GlContext::ensure_headless()) return static_cast<Setup*>(nullptr);
+        // The board's profile and tutorial go to a scratch folder.
+        const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "varendali-board-bench";
+        std::filesystem::create_directories(scratch);
+        setenv("VARENDALI_DATA_DIR", scratch.string().c_str(), 1);
+        auto* made = new Setup();  // kept for the process, like the context
+        made->target = engine::RenderTarget::create(W, H);
+        made->floor_picture = engine::Texture::from_image(engine::Image(W, H, engine::Color::hex("3d1c0c")));
+        made->tree = std::make_unique<engine::SceneTree>(&made->clock);
+        engine::Gui::of(*made->tree).set_viewport_size(VIEWPORT);
+        made->tree->root().add<varendali::SfxPlayer>();
+        auto start = std::chrono::steady_clock::now();
+        made->scene = &made->tree->root().add<varendali::BoardScene>();
+        made->setup_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        made->scene->coach().set_visible(false);
+        // The person lets the clock run out; the bots play on: mid-match.
+        made->tree->advance(40.0, 1.0 / 30);
+        return made;
+    }();
+    return s;
+}
+
+double floor_frame(Setup& s) {
+    auto start = std::chrono::steady_clock::now();
+    s.target->bind();
+    engine::GlCanvas::clear({0, 0, 0, 1});
+    s.canvas.begin(W, H, true);
+    s.canvas.draw_texture_rect(s.floor_picture, {{0, 0}, {W, H}});
+    s.canvas.end();
+    glFinish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double board_frame(Setup& s) {
+    auto start = std::chrono::steady_clock::now();
+    s.tree->frame(1.0 / 60);
+    s.target->bind();
+    engine::GlCanvas::clear({0, 0, 0, 1});
+    s.canvas.begin(W, H, true);
+    s.renderer.draw(s.tree->root(), s.canvas, VIEWPORT);
+    s.canvas.end();
+    glFinish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_FloorFrame(benchmark::State& state) {
+    Setup* s = setup();
+    if (!s || !s->target) return state.SkipWithError("no GL");
+    for (auto _ : state) floor_frame(*s);
+}
+BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMicrosecond);
+
+void board_case(benchmark::State& state, bool backdrop) {
+    Setup* s = setup();
+    if (!s || !s->target) return state.SkipWithError("no GL");
+    if (varendali::BoardBackdrop* layer = s->scene->backdrop()) layer->set_visible(backdrop);
+    double board = 0, floor = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        board += board_frame(*s);
+        state.PauseTiming();
+        floor += floor_frame(*s);  // interleaved, so both see the same machine load
+        state.ResumeTiming();
+        ++frames;
+    }
+    board_frame(*s);
+    state.counters["draw_calls"] = s->canvas.last_stats().draw_calls;
+    state.counters["items"] = s->renderer.items_drawn();
+    state.counters["triangles"] = s->canvas.last_stats().triangles;
+    state.counters["ratio_to_floor"] = frames > 0 && floor > 0 ? board / floor : 0;
+    state.counters["scene_setup_ms"] = s->setup_seconds * 1000;
+    s->scene->fit_to(VIEWPORT);
+}
+
+void BM_BoardFrame(benchmark::State& state) { board_case(state, false); }
+BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardFrameWithBackdrop(benchmark::State& state) { board_case(state, true); }
+BENCHMARK(BM_BoardFrameWithBackdrop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

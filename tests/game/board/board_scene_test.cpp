@@ -1,0 +1,291 @@
+#include "board/board_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/sfx_player.h"
+#include "board/board_backdrop.h"
+#include "board/board_renderer.h"
+#include "engine/core/rng.h"
+#include "engine/scene/awaitables.h"
+#include "engine/text/translation_server.h"
+#include "engine/ui/button.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/label.h"
+#include "ui/gear_row.h"
+#include "net/backend.h"
+#include "net/match_invite.h"
+#include "play/match_controller.h"
+#include "play/player_token.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/tree_fixture.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_coach.h"
+#include "ui/board_hud.h"
+#include "ui/match_result_overlay.h"
+#include "ui/story_feed.h"
+#include "ui/varendali_theme.h"
+
+namespace varendali {
+namespace {
+
+using engine::Vec2;
+
+// A gear panel that opens until told to close.
+class FakeGearPanel : public engine::Node, public GearManager {
+public:
+    engine::Task<void> manage(PlayerState& state) override {
+        ++opened;
+        seat = state.id;
+        showing = true;
+        co_await engine::next(_close);
+        showing = false;
+    }
+    bool is_showing() const override { return showing; }
+    void close() { _close.emit(); }
+
+    int opened = 0;
+    int seat = -1;
+    bool showing = false;
+
+private:
+    engine::Signal<> _close;
+};
+
+class BoardSceneTest : public ::testing::Test, public testing_support::TreeFixture {
+protected:
+    void SetUp() override {
+        Tutorial::reset_for_tests();
+        Backend::reset();
+        MatchInvite::clear();
+        engine::TranslationServer::instance().set_locale("en");
+        engine::Rng::shared().seed(5);
+        engine::Gui::of(tree).set_viewport_size(window);
+        root().add<SfxPlayer>();
+    }
+    void TearDown() override {
+        MatchInvite::clear();
+        Tutorial::reset_for_tests();
+        VarendaliTheme::reset_for_tests();
+        PlayerToken::reset_for_tests();
+    }
+    BoardScene& open() {
+        scene = &root().add<BoardScene>();
+        advance(0.05);
+        return *scene;
+    }
+    Vec2 on_screen(int node) const { return scene->board_transform().xform(scene->graph().position_of(node)); }
+    void tap(Vec2 at, bool touch) {
+        if (touch) {
+            tree.push_input(engine::InputEvent::touch(0, true, at));
+            tree.push_input(engine::InputEvent::touch(0, false, at));
+        } else {
+            tree.push_input(engine::InputEvent::mouse_button(1, true, at));
+            tree.push_input(engine::InputEvent::mouse_button(1, false, at));
+        }
+    }
+    void click(engine::Control& control) {
+        engine::Gui::of(tree).flush_layout();
+        tap(engine::Gui::of(tree).layer_transform_for(control).xform(control.global_rect().center()), false);
+    }
+    bool humans_plot() const {
+        const MatchController& match = scene->controller();
+        return match.phase == MatchController::Phase::PLOT && match.is_human_turn() && !scene->hud().is_asking_travel();
+    }
+
+    testing_support::ScopedDataDir data;
+    Vec2 window{1408, 768};
+    BoardScene* scene = nullptr;
+};
+
+TEST_F(BoardSceneTest, TheBoardFitsAnyWindowUniformlyAndCentred) {
+    struct Case {
+        Vec2 window;
+        float scale;
+        Vec2 offset;
+    };
+    const Case cases[] = {
+        {{1408, 768}, 1, {0, 0}},
+        {{2816, 768}, 1, {704, 0}},
+        {{1408, 1536}, 1, {0, 384}},
+        {{704, 768}, 0.5f, {0, 192}},
+        {{1024, 768}, 1024.0f / 1408, {0, (768 - 768 * 1024.0f / 1408) / 2}},
+    };
+    for (const Case& c : cases) {
+        const engine::Transform2D fit = BoardScene::fit_transform(c.window);
+        EXPECT_FLOAT_EQ(fit.x_axis.x, c.scale);
+        EXPECT_FLOAT_EQ(fit.y_axis.y, c.scale);
+        EXPECT_NEAR(fit.origin.x, c.offset.x, 1e-3);
+        EXPECT_NEAR(fit.origin.y, c.offset.y, 1e-3);
+    }
+}
+
+TEST_F(BoardSceneTest, ItComposesTheMatchAndLogsTheBoard) {
+    testing_support::LogCapture log;
+    open();
+    EXPECT_TRUE(log.contains("archipelago: 28 nodes, 22 land paths, 11 sea lanes, 7 islands"));
+    EXPECT_TRUE(log.contains("Sumatra        start (node  0) -> boss: 7 hops"));
+    EXPECT_TRUE(log.contains("spread: 1 hops (target: 0 or 1)"));
+    EXPECT_TRUE(log.contains("clear of all 28 board nodes"));
+    const char* names[] = {"NodeGraph", "Backdrop", "BoardHud", "MatchResultOverlay", "MusicPlayer", "TutorialCoach",
+                           "TokenLayer", "MatchController"};
+    for (const char* name : names) EXPECT_NE(scene->find_child(name), nullptr) << name;
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_NE(scene->find_child("TokenLayer")->find_child("PlayerToken" + std::to_string(i)), nullptr);
+    // The backdrop only shows where the board leaves the window uncovered.
+    EXPECT_FALSE(scene->backdrop()->is_visible());
+    engine::Gui::of(tree).set_viewport_size({1792, 768});
+    EXPECT_TRUE(scene->backdrop()->is_visible());
+    EXPECT_FLOAT_EQ(scene->board_transform().origin.x, 192);
+}
+
+TEST_F(BoardSceneTest, AnOfflineMatchKeepsTheBoardsOwnNamesAndTheInvitation) {
+    MatchInvite::set_local(-1, MatchInvite::offline_table("Player 1"));
+    open();
+    std::vector<std::string> names;
+    for (const auto& seat : scene->controller().players) names.push_back(seat->display_name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Player 1", "Ucok", "Made", "Nona"}));
+    EXPECT_EQ(MatchInvite::match_id(), -1);  // not cleared
+}
+
+TEST_F(BoardSceneTest, AnOnlineInvitationNamesTheSeatsForEveryMatchOnTheBoard) {
+    MatchInvite::set_local(42, {{2, 0, "Sari", true}, {0, 0, "Dewi", false}, {1, 0, "Agus", true}, {3, 0, "Tono", true}});
+    open();
+    EXPECT_FALSE(MatchInvite::is_set());
+    EXPECT_EQ(scene->controller().players[0]->display_name, "Dewi");
+    EXPECT_EQ(scene->controller().players[2]->display_name, "Sari");
+    scene->start_match();
+    EXPECT_EQ(scene->controller().players[2]->display_name, "Sari");
+}
+
+TEST_F(BoardSceneTest, BattleItemsLeaveTheProfileAndOnlyThenIsItSaved) {
+    open();
+    PlayerProfile& profile = scene->profile();
+    const std::uint64_t saves = profile.save_serial();
+    scene->start_match();  // nothing chosen, nothing taken
+    EXPECT_EQ(profile.save_serial(), saves);
+    profile.add_item("jamu", 2);
+    profile.set_loadout_count("jamu", 2);
+    scene->start_match();
+    EXPECT_GT(profile.save_serial(), saves);
+    EXPECT_EQ(scene->controller().own_state()->loadout.get("jamu", 0), 2);
+    EXPECT_EQ(profile.item_count("jamu"), 0);
+}
+
+TEST_F(BoardSceneTest, ATapAtAResizedWindowLandsOnTheNodeUnderIt) {
+    window = {1024, 768};
+    engine::Gui::of(tree).set_viewport_size(window);
+    open();
+    scene->coach().set_visible(false);
+    MatchController& match = scene->controller();
+    ASSERT_TRUE(humans_plot());
+    NodeMap reach = match.reachable_for(*match.own_state());
+    reach.erase(match.own_state()->node_id);
+    ASSERT_FALSE(reach.empty());
+    const int target = reach.begin()->first;
+    // Off by a few pixels still finds the node: the tap radius is in board units.
+    tap(on_screen(target) + Vec2{6, -5}, true);
+    EXPECT_EQ(match.pending_target(), target);
+    EXPECT_TRUE(scene->hud().is_asking_travel());
+    click(scene->hud().travel_no());
+    EXPECT_EQ(match.pending_target(), -1);
+    tap(on_screen(target), false);
+    EXPECT_EQ(match.pending_target(), target);
+}
+
+TEST_F(BoardSceneTest, TheCoachRingsTheSuggestedNodeUnlessACoveringScreenShows) {
+    open();
+    FakeGearPanel& gear = root().add<FakeGearPanel>();
+    scene->gear_panel = engine::Weak<FakeGearPanel>(&gear);
+    const int suggested = scene->controller().tutorial_suggestion();
+    ASSERT_GE(suggested, 0);
+    const engine::Rect2 target = scene->node_target(suggested);
+    EXPECT_EQ(target.center(), on_screen(suggested));
+    EXPECT_FLOAT_EQ(target.size.x, 68);
+    advance(0.05);
+    EXPECT_EQ(scene->coach().current_step(), "board_pick");
+    gear.showing = true;
+    EXPECT_TRUE(scene->node_target(suggested).empty());
+    EXPECT_TRUE(scene->node_target(-1).empty());
+}
+
+TEST_F(BoardSceneTest, TheGearRowOpensThePanelForALivingOwnSeatOnly) {
+    open();
+    FakeGearPanel& gear = root().add<FakeGearPanel>();
+    scene->gear_panel = engine::Weak<FakeGearPanel>(&gear);
+    click(scene->hud().gear_row());
+    EXPECT_EQ(gear.opened, 1);
+    EXPECT_EQ(gear.seat, 0);
+    click(scene->hud().gear_row());  // ignored while it shows
+    EXPECT_EQ(gear.opened, 1);
+    PlayerState& own = *scene->controller().own_state();
+    own.gold = 77;
+    gear.close();
+    EXPECT_EQ(scene->hud().gold_value().text(), "77");
+    own.hp = 0;
+    click(scene->hud().gear_row());
+    EXPECT_EQ(gear.opened, 1);  // a fallen hero's gear stays as it fell
+}
+
+// A whole match played by tapping like a person, against three bots, to
+// the result overlay, and a second one begun from it.
+TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
+    open();
+    MatchController& match = scene->controller();
+    MatchResultOverlay& result = scene->result_overlay();
+    bool touch = false;
+    int legs = 0;
+    for (int step = 0; step < 60000 && !result.is_visible(); ++step) {
+        if (humans_plot()) {
+            PlayerState& own = *match.own_state();
+            NodeMap reach = match.reachable_for(own);
+            reach.erase(own.node_id);
+            if (reach.empty()) {
+                click(scene->hud().action_button());
+            } else {
+                tap(on_screen(reach.begin()->first), touch = !touch);
+                ASSERT_TRUE(scene->hud().is_asking_travel());
+                click(scene->hud().travel_yes());
+                ++legs;
+            }
+        }
+        advance(0.05, 0.05);
+    }
+    ASSERT_TRUE(result.is_visible());
+    EXPECT_GT(legs, 0);
+    EXPECT_EQ(match.phase, MatchController::Phase::FINISHED);
+    EXPECT_EQ(result.row_count(), 4);
+    EXPECT_TRUE(scene->paid_out());
+    EXPECT_TRUE(result.rank_row().is_visible());
+    const std::string title = result.title().text();
+    EXPECT_TRUE(title.find("wins the match") != std::string::npos || title == "No one survived the hunt.") << title;
+
+    click(result.play_again_button());
+    advance(0.05, 0.05);
+    EXPECT_FALSE(result.is_visible());
+    EXPECT_FALSE(scene->paid_out());
+    EXPECT_EQ(match.phase, MatchController::Phase::PLOT);
+    EXPECT_EQ(match.turn, 1);
+    EXPECT_EQ(match.running_task_count(), 0u);  // the human plots first; nothing old runs on
+    EXPECT_EQ(scene->hud().story().line_count(), 4);  // one wake line per seat, each once
+    EXPECT_EQ(scene->hud().player_row_count(), 4);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(scene->token(seat).is_visible());
+    EXPECT_EQ(scene->find_child("MatchController"), &match);
+}
+
+TEST_F(BoardSceneTest, TheSceneFreedMidMatchLeavesNothingRunning) {
+    open();
+    // Let the bots play a while, then take the scene away under them.
+    click(scene->hud().action_button());
+    advance(3.0, 0.05);
+    scene->queue_free();
+    advance(1.0, 0.05);
+    EXPECT_EQ(root().find_child(BoardScene::NODE_NAME), nullptr);
+    EXPECT_EQ(tree.tween_count(), 0u);
+}
+
+}  // namespace
+}  // namespace varendali
