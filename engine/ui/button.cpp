@@ -1,9 +1,8 @@
 #include "engine/ui/button.h"
 
-#include <SDL_keycode.h>
-
 #include <cmath>
 
+#include "engine/input/input_map.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
@@ -143,8 +142,8 @@ Vec2 Button::_get_minimum_size() const {
 
 void Button::_gui_input(const InputEvent& event) {
     if (event.type == InputEvent::Type::KEY) {
-        if (!event.pressed || event.echo) return;
-        if (event.keycode == SDLK_RETURN || event.keycode == SDLK_KP_ENTER || event.keycode == SDLK_SPACE) {
+        const InputMap& keys = InputMap::standard();
+        if (keys.is_action_pressed(event, InputMap::ACCEPT) || keys.is_action_pressed(event, InputMap::SELECT)) {
             accept_event();
             if (!_disabled) activate();
         }
