@@ -4,9 +4,39 @@ namespace engine {
 
 using Kind = CanvasCommand::Kind;
 
+namespace {
+
+// Moves a spare buffer into `into` when there is one; `into` is empty.
+template <typename Buffer>
+void reuse(std::vector<Buffer>& spares, Buffer& into) {
+    if (spares.empty()) return;
+    into = std::move(spares.back());
+    spares.pop_back();
+}
+
+// Keeps an emptied buffer for a later command, when it holds memory of its
+// own (a short string lives inside the command anyway).
+template <typename Buffer>
+void keep(std::vector<Buffer>& spares, Buffer& buffer) {
+    if (buffer.capacity() <= Buffer{}.capacity()) return;
+    buffer.clear();
+    spares.push_back(std::move(buffer));
+}
+
+}  // namespace
+
 CanvasCommand& RecordingCanvas::add(Kind kind) {
     CanvasCommand& c = _commands.emplace_back();
     c.kind = kind;
+    switch (kind) {
+        case Kind::COLORED_POLYGON: reuse(_spare_colors, c.colors); [[fallthrough]];
+        case Kind::LINE:
+        case Kind::POLYLINE:
+        case Kind::DASHED_LINE:
+        case Kind::POLYGON: reuse(_spare_points, c.points); break;
+        case Kind::TEXT: reuse(_spare_texts, c.text); break;
+        default: break;
+    }
     if (c.is_drawing()) {
         c.transform = transform();
         c.clipped = has_clip();
@@ -18,6 +48,11 @@ CanvasCommand& RecordingCanvas::add(Kind kind) {
 
 void RecordingCanvas::clear() {
     reset_state();
+    for (CanvasCommand& c : _commands) {
+        keep(_spare_points, c.points);
+        keep(_spare_colors, c.colors);
+        keep(_spare_texts, c.text);
+    }
     _commands.clear();
 }
 
@@ -195,7 +230,7 @@ void RecordingCanvas::draw_text(const std::shared_ptr<Font>& font, int size, Vec
     c.font = font;
     c.font_size = size;
     c.baseline = baseline;
-    c.text = std::string(text);
+    c.text.assign(text.data(), text.size());
     c.style = style;
     c.color = style.color;
 }

@@ -8,6 +8,10 @@
 // transform, the clip in target pixels and the modulate), so a test can ask
 // where something lands without replaying the stacks. Replay applies the
 // recorded pushes and pops in order and ignores those snapshots.
+//
+// `clear` keeps the buffers of the dropped commands for the next recording
+// (never their textures or fonts), so re-recording costs no allocation once
+// a canvas has seen its largest drawing.
 
 #include <cstddef>
 #include <memory>
@@ -123,6 +127,11 @@ private:
     void replay_one(const CanvasCommand& c, Canvas& target) const;
 
     std::vector<CanvasCommand> _commands;
+    // The point, colour and text buffers of cleared commands, handed to new
+    // ones, so an item redrawn every frame records without allocating.
+    std::vector<std::vector<Vec2>> _spare_points;
+    std::vector<std::vector<Color>> _spare_colors;
+    std::vector<std::string> _spare_texts;
 };
 
 }  // namespace engine

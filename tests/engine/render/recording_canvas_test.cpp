@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 
@@ -83,6 +86,31 @@ TEST(RecordingCanvas, ClearForgetsCommandsAndOpenPushes) {
     EXPECT_TRUE(c.stacks_balanced());
     c.draw_rect({{0, 0}, {1, 1}}, {1, 1, 1, 1});
     EXPECT_EQ(c.commands()[0].transform, Transform2D::identity());
+}
+
+TEST(RecordingCanvas, ARecordingAfterClearKeepsNothingOfTheOneBefore) {
+    RecordingCanvas c;
+    const std::vector<Vec2> five = {{0, 0}, {4, 0}, {5, 3}, {2, 5}, {-1, 3}};
+    const std::vector<Color> tints(5, Color{1, 0, 0, 1});
+    const std::string long_text = "a text too long to sit inside the command itself";
+    for (int round = 0; round < 2; ++round) {
+        c.draw_colored_polygon(five, tints);
+        c.draw_text(nullptr, 12, {0, 0}, long_text);
+        c.clear();
+    }
+    // The recycled buffers of the longer commands now serve shorter ones.
+    c.draw_line({1, 1}, {2, 2}, {0, 1, 0, 1});
+    c.draw_polygon(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}}, {0, 0, 1, 1});
+    c.draw_text(nullptr, 12, {0, 0}, "short");
+    c.draw_colored_polygon(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}}, std::vector<Color>(3, Color{0, 0, 0, 1}));
+
+    ASSERT_EQ(c.commands().size(), 4u);
+    EXPECT_EQ(c.commands()[0].points, (std::vector<Vec2>{{1, 1}, {2, 2}}));
+    EXPECT_TRUE(c.commands()[0].colors.empty());
+    EXPECT_EQ(c.commands()[1].points.size(), 3u);
+    EXPECT_EQ(c.commands()[2].text, "short");
+    EXPECT_EQ(c.commands()[3].colors.size(), 3u);
+    EXPECT_EQ(c.commands()[3].points.size(), 3u);
 }
 
 TEST(RecordingCanvas, NinePatchKeepsCornersAndStretchesTheRest) {
