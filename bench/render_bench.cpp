@@ -1,76 +1,53 @@
-// Frame costs of the GL canvas, each frame ended with glFinish so the GPU
-// work is counted (an off-screen swap costs nothing). Compare the busy
-// frame with the floor frame: one full-screen textured rectangle.
+// Frame costs of the GL canvas: a busy frame of boxes, outlines, circles,
+// polylines and outlined, shadowed text, against the floor frame
+// (floor_frame.h). Counters: draw calls, vertices and the busy frame's cost
+// as a multiple of the floor frame (goals: at most 12 and at most 2).
 
 #include <benchmark/benchmark.h>
-#include <GLES3/gl3.h>
 
+#include <array>
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "engine/core/format.h"
-#include "engine/render/gl_canvas.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/image.h"
-#include "engine/render/render_target.h"
-#include "engine/render/texture.h"
 #include "engine/text/font.h"
+#include "floor_frame.h"
 
 namespace {
 
-constexpr int W = 1408, H = 768;
+using bench::FloorFrame;
 
-struct Setup {
-    std::unique_ptr<engine::RenderTarget> target;
-    std::shared_ptr<engine::Texture> backdrop;
-    std::shared_ptr<engine::Font> font;
-    engine::GlCanvas canvas;
-};
-
-Setup* setup() {
-    static Setup* s = [] {
-        if (!engine::GlContext::ensure_headless()) return static_cast<Setup*>(nullptr);
-        auto* made = new Setup();  // kept for the process, like the context
-        made->target = engine::RenderTarget::create(W, H);
-        made->backdrop = engine::Texture::from_image(engine::Image(W, H, engine::Color::hex("3d1c0c")));
-        made->font = engine::Font::default_font();
-        return made;
-    }();
-    return s;
-}
-
-void finish_frame(benchmark::State& state, Setup& s) {
-    s.canvas.end();
-    glFinish();
-    state.counters["draw_calls"] = s.canvas.last_stats().draw_calls;
-    state.counters["vertices"] = s.canvas.last_stats().vertices;
+void count_draws(benchmark::State& state, const FloorFrame& f) {
+    state.counters["draw_calls"] = f.canvas.last_stats().draw_calls;
+    state.counters["vertices"] = f.canvas.last_stats().vertices;
 }
 
 void BM_FloorFrame(benchmark::State& state) {
-    Setup* s = setup();
-    if (!s || !s->target) return state.SkipWithError("no GL");
-    for (auto _ : state) {
-        s->target->bind();
-        engine::GlCanvas::clear({0, 0, 0, 1});
-        s->canvas.begin(W, H, true);
-        s->canvas.draw_texture_rect(s->backdrop, {{0, 0}, {W, H}});
-        finish_frame(state, *s);
-    }
+    FloorFrame* f = FloorFrame::shared();
+    if (!f) return state.SkipWithError("no GL");
+    for (auto _ : state) f->run();
+    count_draws(state, *f);
 }
 BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_BusyFrame(benchmark::State& state) {
-    Setup* s = setup();
-    if (!s || !s->target) return state.SkipWithError("no GL");
-    const engine::Color gold = engine::Color::hex("edc87a"), wood = engine::Color::hex("6b4326");
-    std::string labels[100];
-    for (int i = 0; i < 100; ++i) labels[i] = engine::str_format("Pemain %d: 120 emas", i);
+// What the busy frame draws, made once so the frame itself allocates nothing.
+struct BusyScene {
+    std::shared_ptr<engine::Font> font = engine::Font::default_font();
+    std::array<std::string, 100> labels;
     engine::TextStyle style{engine::Color::hex("f3e2c0"), 2, engine::Color::hex("0b1717"), {0, 0, 0, 0.6f}, {0, 2}};
-    for (auto _ : state) {
-        s->target->bind();
-        engine::GlCanvas::clear({0, 0, 0, 1});
-        auto& c = s->canvas;
-        c.begin(W, H, true);
-        c.draw_texture_rect(s->backdrop, {{0, 0}, {W, H}});
+    engine::Color gold = engine::Color::hex("edc87a"), wood = engine::Color::hex("6b4326");
+
+    BusyScene() {
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i] = engine::str_format("Pemain %d: 120 emas", static_cast<int>(i));
+    }
+
+    double run(FloorFrame& f) const {
+        auto start = std::chrono::steady_clock::now();
+        f.begin();
+        auto& c = f.canvas;
+        c.draw_texture_rect(f.backdrop, {{0, 0}, {FloorFrame::W, FloorFrame::H}});
         for (int i = 0; i < 200; ++i) {
             engine::Rect2 r{{static_cast<float>(i % 20) * 70, static_cast<float>(i / 20) * 76}, {64, 40}};
             c.draw_rect(r, wood);
@@ -84,10 +61,30 @@ void BM_BusyFrame(benchmark::State& state) {
             c.draw_polyline(pts, gold, 3, false, true);
         }
         for (int i = 0; i < 100; ++i)
-            c.draw_text(s->font, 18 + (i % 3) * 4, {static_cast<float>(i % 5) * 280 + 8, static_cast<float>(i / 5) * 36 + 30},
-                        labels[i], style);
-        finish_frame(state, *s);
+            c.draw_text(font, 18 + (i % 3) * 4,
+                        {static_cast<float>(i % 5) * 280 + 8, static_cast<float>(i / 5) * 36 + 30},
+                        labels[static_cast<std::size_t>(i)], style);
+        f.finish();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+};
+
+void BM_BusyFrame(benchmark::State& state) {
+    FloorFrame* f = FloorFrame::shared();
+    if (!f) return state.SkipWithError("no GL");
+    const BusyScene scene;
+    double busy = 0, floor = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        busy += scene.run(*f);
+        state.PauseTiming();
+        floor += f->run();  // interleaved, so both see the same machine load
+        state.ResumeTiming();
+        ++frames;
+    }
+    scene.run(*f);
+    count_draws(state, *f);
+    state.counters["ratio_to_floor"] = frames > 0 && floor > 0 ? busy / floor : 0;
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 
