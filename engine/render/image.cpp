@@ -124,25 +124,21 @@ Image::Image(int width, int height, Color fill_color)
 
 std::optional<Image> Image::load(const std::string& path) {
     int w = 0, h = 0, n = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!data) return std::nullopt;
-    Image img;
-    img._width = w;
-    img._height = h;
-    img._pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(data);
-    return img;
+    return adopt(stbi_load(path.c_str(), &w, &h, &n, 4), w, h);
 }
 
 std::optional<Image> Image::decode(const std::uint8_t* bytes, std::size_t size) {
     int w = 0, h = 0, n = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
-    if (!data) return std::nullopt;
+    return adopt(stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4), w, h);
+}
+
+std::optional<Image> Image::adopt(unsigned char* decoded, int width, int height) {
+    if (!decoded) return std::nullopt;
     Image img;
-    img._width = w;
-    img._height = h;
-    img._pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(data);
+    img._width = width;
+    img._height = height;
+    img._pixels.assign(decoded, decoded + static_cast<std::size_t>(width) * height * 4);
+    stbi_image_free(decoded);
     return img;
 }
 

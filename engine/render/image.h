@@ -60,6 +60,9 @@ public:
     void flip_vertical();
 
 private:
+    // The RGBA pixels stb decoded (then freed), or nothing when it failed.
+    static std::optional<Image> adopt(unsigned char* decoded, int width, int height);
+
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _pixels;
