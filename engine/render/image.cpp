@@ -124,12 +124,14 @@ Image::Image(int width, int height, Color fill_color)
 
 std::optional<Image> Image::load(const std::string& path) {
     int w = 0, h = 0, n = 0;
-    return adopt(stbi_load(path.c_str(), &w, &h, &n, 4), w, h);
+    stbi_uc* decoded = stbi_load(path.c_str(), &w, &h, &n, 4);
+    return adopt(decoded, w, h);
 }
 
 std::optional<Image> Image::decode(const std::uint8_t* bytes, std::size_t size) {
     int w = 0, h = 0, n = 0;
-    return adopt(stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4), w, h);
+    stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
+    return adopt(decoded, w, h);
 }
 
 std::optional<Image> Image::adopt(unsigned char* decoded, int width, int height) {
