@@ -30,6 +30,43 @@ bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     float d1 = (b - a).cross(p - a), d2 = (c - b).cross(p - b), d3 = (a - c).cross(p - c);
     return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
 }
+
+// The corner at ring[i] with its two neighbours: its three point indices.
+struct Corner {
+    std::uint32_t a, b, c;
+};
+
+Corner corner_at(const std::vector<std::uint32_t>& ring, std::size_t i) {
+    const std::size_t m = ring.size();
+    return {ring[(i + m - 1) % m], ring[i % m], ring[(i + 1) % m]};
+}
+
+// A corner turning the outline's way with no other point inside it.
+bool is_ear(std::span<const Vec2> points, const std::vector<std::uint32_t>& ring, Corner corner, float orient) {
+    const Vec2 a = points[corner.a], b = points[corner.b], c = points[corner.c];
+    if ((b - a).cross(c - b) * orient <= 0) return false;
+    for (std::uint32_t ik : ring) {
+        if (ik == corner.a || ik == corner.b || ik == corner.c) continue;
+        Vec2 p = points[ik];
+        if (p == a || p == b || p == c) continue;
+        if (inside_triangle(p, a, b, c)) return false;
+    }
+    return true;
+}
+
+// Where the outline turns least against its way, or -1 when every corner
+// turns clearly against it.
+long flattest_corner(std::span<const Vec2> points, const std::vector<std::uint32_t>& ring, float orient) {
+    std::size_t best = 0;
+    float best_c = -1e30f;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        Corner at = corner_at(ring, k);
+        float cr = (points[at.b] - points[at.a]).cross(points[at.c] - points[at.b]) * orient;
+        if (cr > best_c) best_c = cr, best = k;
+    }
+    return best_c < -1e-6f ? -1 : static_cast<long>(best);
+}
+
 }  // namespace
 
 bool Triangulator::triangulate(std::span<const Vec2> points, std::vector<std::uint32_t>& out,
@@ -49,19 +86,10 @@ bool Triangulator::triangulate(std::span<const Vec2> points, std::vector<std::ui
     for (std::uint32_t k = 0; k < n; ++k) ring[k] = k;
     std::size_t guard = 0, i = 0;
     while (ring.size() > 3) {
-        std::size_t m = ring.size();
-        std::uint32_t ia = ring[(i + m - 1) % m], ib = ring[i % m], ic = ring[(i + 1) % m];
-        Vec2 a = points[ia], b = points[ib], c = points[ic];
-        bool ear = (b - a).cross(c - b) * orient > 0;
-        for (std::size_t k = 0; ear && k < m; ++k) {
-            std::uint32_t ik = ring[k];
-            if (ik == ia || ik == ib || ik == ic) continue;
-            Vec2 p = points[ik];
-            if (p == a || p == b || p == c) continue;
-            if (inside_triangle(p, a, b, c)) ear = false;
-        }
-        if (ear) {
-            out.insert(out.end(), {ia, ib, ic});
+        const std::size_t m = ring.size();
+        const Corner corner = corner_at(ring, i);
+        if (is_ear(points, ring, corner, orient)) {
+            out.insert(out.end(), {corner.a, corner.b, corner.c});
             ring.erase(ring.begin() + static_cast<long>(i % m));
             guard = 0;
             if (i >= ring.size()) i = 0;
@@ -70,19 +98,14 @@ bool Triangulator::triangulate(std::span<const Vec2> points, std::vector<std::ui
         // A full lap with no ear: collinear runs or a self-touching outline.
         // Clip the flattest corner so the shape still fills.
         if (++guard > m) {
-            std::size_t best = 0;
-            float best_c = -1e30f;
-            for (std::size_t k = 0; k < m; ++k) {
-                Vec2 pa = points[ring[(k + m - 1) % m]], pb = points[ring[k]], pc = points[ring[(k + 1) % m]];
-                float cr = (pb - pa).cross(pc - pb) * orient;
-                if (cr > best_c) best_c = cr, best = k;
-            }
-            if (best_c < -1e-6f) {
+            long best = flattest_corner(points, ring, orient);
+            if (best < 0) {
                 out.resize(start);
                 return false;
             }
-            out.insert(out.end(), {ring[(best + m - 1) % m], ring[best], ring[(best + 1) % m]});
-            ring.erase(ring.begin() + static_cast<long>(best));
+            const Corner flat = corner_at(ring, static_cast<std::size_t>(best));
+            out.insert(out.end(), {flat.a, flat.b, flat.c});
+            ring.erase(ring.begin() + best);
             guard = 0;
             i = 0;
             continue;
