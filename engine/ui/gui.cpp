@@ -298,33 +298,36 @@ bool Gui::dispatch_pointer(const InputEvent& event) {
         if (now != _hovered.get()) hide_tooltip();
         set_hovered(now);
     }
-    if (is_wheel(event) && event.pressed && !hits.empty()) {
-        // A scroll under the pointer turns even when a button lies on it.
-        for (Control* a = hits.front(); a; a = a->parent_control()) {
-            if (a == hits.front()) continue;
-            if (a->_steal_pointer(to_local(*a, event))) {
-                a->deliver_gui_input(to_local(*a, event));
-                return true;
-            }
-        }
-    }
+    if (is_wheel(event) && event.pressed && !hits.empty() && wheel_to_ancestor(*hits.front(), event)) return true;
 
     Walk walk = walk_chains(hits, event, true);
-    if (is_press(event)) {
-        Control* target = walk.handled_by ? walk.handled_by : walk.first_stop;
-        if (target) {
-            if (finger < 0) _mouse_buttons_down |= 1 << event.button_index;
-            _captors[finger] = Weak<Control>(target);
-            offer_steal(*target, finger, event);
-            if (target->focus_mode() != Control::FocusMode::NONE)
-                target->grab_focus();
-            else if (Control* f = _focused.get())
-                release_focus(*f);
-        } else if (Control* f = _focused.get()) {
-            release_focus(*f);
+    if (is_press(event)) capture_press(walk.handled_by ? walk.handled_by : walk.first_stop, finger, event);
+    return walk.handled;
+}
+
+bool Gui::wheel_to_ancestor(Control& top, const InputEvent& event) {
+    // A scroll under the pointer turns even when a button lies on it.
+    for (Control* a = top.parent_control(); a; a = a->parent_control()) {
+        if (a->_steal_pointer(to_local(*a, event))) {
+            a->deliver_gui_input(to_local(*a, event));
+            return true;
         }
     }
-    return walk.handled;
+    return false;
+}
+
+void Gui::capture_press(Control* target, int finger, const InputEvent& event) {
+    if (!target) {
+        if (Control* f = _focused.get()) release_focus(*f);
+        return;
+    }
+    if (finger < 0) _mouse_buttons_down |= 1 << event.button_index;
+    _captors[finger] = Weak<Control>(target);
+    offer_steal(*target, finger, event);
+    if (target->focus_mode() != Control::FocusMode::NONE)
+        target->grab_focus();
+    else if (Control* f = _focused.get())
+        release_focus(*f);
 }
 
 bool Gui::dispatch_key(const InputEvent& event) {

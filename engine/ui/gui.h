@@ -114,6 +114,12 @@ private:
     bool dispatch_pointer(const InputEvent& event);
     bool dispatch_captured(Control& captor, int finger, const InputEvent& event);
     bool offer_steal(Control& target, int finger, const InputEvent& event);
+    // Offers a wheel turn to the ancestors of the topmost control hit; true
+    // when one of them took it.
+    bool wheel_to_ancestor(Control& top, const InputEvent& event);
+    // A press lands on `target` (or on nothing): it captures the pointer and
+    // takes focus, or the focus is released.
+    void capture_press(Control* target, int finger, const InputEvent& event);
     bool dispatch_key(const InputEvent& event);
     void set_hovered(Control* control);
     void apply_pending_focus();
