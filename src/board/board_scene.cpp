@@ -120,8 +120,11 @@ void BoardScene::compose() {
 
     auto& token_layer = add<engine::CanvasLayer>("TokenLayer", TOKEN_LAYER);
     token_layer.set_fit_size(MAP_SIZE);
-    for (int i = 0; i < PLAYER_COUNT; ++i)
-        _tokens[static_cast<std::size_t>(i)] = &token_layer.add<PlayerToken>("PlayerToken" + std::to_string(i + 1));
+    for (int i = 0; i < PLAYER_COUNT; ++i) {
+        PlayerToken& token = token_layer.add<PlayerToken>("PlayerToken" + std::to_string(i + 1));
+        token.set_render_slot(i);
+        _tokens[static_cast<std::size_t>(i)] = &token;
+    }
 
     auto controller = std::make_unique<MatchController>("MatchController");
     controller->graph = engine::Weak<BoardGraph>(_graph.get());

@@ -10,6 +10,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/texture.h"
 #include "engine/scene/awaitables.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
 #include "engine/three/animation_player.h"
 #include "engine/three/node_3d.h"
@@ -95,8 +96,22 @@ void PlayerToken::_process(double delta) {
     _turn += shortest_turn(_turn, _target_turn) * std::min(TURN_SPEED * delta, 1.0);
     if (_figure) _figure->set_rotation({0, static_cast<float>(_turn), 0});
     if (_player) _player->set_speed_scale(_walking ? 1.0 : _stand_speed);
+    if (_view && renders_this_frame()) _view->set_update_mode(engine::View3D::UpdateMode::ONCE);
     // The glow pulses and the boat bobs: the token is drawn anew each frame.
     queue_redraw();
+}
+
+// One figure render a frame: a travelling token's, else the standing token
+// whose slot it is.
+bool PlayerToken::renders_this_frame() const {
+    if (_travelling) return true;
+    if (const Node* layer = parent()) {
+        for (const auto& sibling : layer->children()) {
+            auto* other = dynamic_cast<const PlayerToken*>(sibling.get());
+            if (other && other != this && other->_travelling) return false;
+        }
+    }
+    return (tree()->frame_count() + _render_slot) % STANDING_RENDER_PERIOD == 0;
 }
 
 void PlayerToken::_draw(Canvas& canvas) {

@@ -5,8 +5,12 @@
 // token walks or sails its route node by node, turning to face its way,
 // with a step or sail sound, and reports its arrival.
 //
-// The figure lives in the token's own off-screen 3D view (rendered every
-// frame) and is drawn as an upright picture. When no figure can be built
+// The figure lives in the token's own off-screen 3D view and is drawn as an
+// upright picture. A software renderer pays dearly for every off-screen
+// pass, so the tokens of a board render one figure a frame between them: a
+// travelling token renders its view every frame; while none travels, each
+// standing token renders in its own slot of every STANDING_RENDER_PERIOD
+// frames (its seat gives the slot). When no figure can be built
 // for the model id, or nothing can render it (no GL), the token draws its
 // fallback disc in the seat's colour instead; everything else (glow,
 // shadow, hull, bobbing, turning) is the same.
@@ -83,6 +87,7 @@ public:
     static constexpr engine::Vec3 CAMERA_FROM{0, 1.78f, 3.35f};
     static constexpr engine::Vec3 CAMERA_TARGET{0, 0.9f, 0};
     static constexpr float CAMERA_FOV = 36;
+    static constexpr int STANDING_RENDER_PERIOD = 4;
 
     explicit PlayerToken(std::string name = "PlayerToken");
     ~PlayerToken() override;
@@ -103,6 +108,10 @@ public:
     engine::View3D* view() const { return _view; }
     engine::Node3D* figure() const { return _figure; }
     engine::AnimationPlayer* animation_player() const { return _player; }
+    // Which frames of the period a standing token renders its figure in.
+    void set_render_slot(int slot) { _render_slot = slot; }
+    // Whether the figure is rendered at the end of the current frame.
+    bool renders_this_frame() const;
     bool is_travelling() const { return _travelling; }
     bool is_at_sea() const { return _at_sea; }
     bool is_walking() const { return _walking; }
@@ -160,6 +169,7 @@ private:
     std::string _walk_clip;
     std::string _stand_clip;
     double _stand_speed = 1;
+    int _render_slot = 0;
     engine::Signal<> _arrived;
 };
 

@@ -20,7 +20,7 @@ void PlayerToken::build_stage() {
     if (!figure) return;  // the fallback disc stands in
     auto& view = add<engine::View3D>(VIEW_WIDTH, VIEW_HEIGHT, "FigureView");
     view.set_transparent_background(true);
-    view.set_update_mode(engine::View3D::UpdateMode::ALWAYS);
+    view.set_update_mode(engine::View3D::UpdateMode::ONCE);
     engine::Environment& world = view.environment();
     world.background = engine::Environment::Background::CLEAR;
     world.ambient_color = engine::Color::hex("7d8ea6");

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/sfx_player.h"
 #include "board/board_maps.h"
+#include "core/character_models.h"
+#include "engine/three/node_3d.h"
+#include "engine/three/view_3d.h"
 #include "engine/render/recording_canvas.h"
 #include "support/tree_fixture.h"
 
@@ -135,6 +139,48 @@ TEST_F(PlayerTokenTest, TheSharedGlowFadesFromTheCentreToTheEdge) {
     EXPECT_NEAR(glow.get_pixel(48, 48).a, 1.0f, 0.03f);
     EXPECT_NEAR(glow.get_pixel(48 + 17, 48).a, 0.78f, 0.04f);  // 35 % out
     EXPECT_NEAR(glow.get_pixel(0, 48).a, 0.0f, 0.03f);
+}
+
+TEST_F(PlayerTokenTest, TokensRenderOneFigureAFrameTheTravellerFirst) {
+    std::vector<PlayerToken*> seats = {token};
+    for (int i = 1; i < 4; ++i) seats.push_back(&root().add<PlayerToken>("PlayerToken" + std::to_string(i + 1)));
+    for (int i = 0; i < 4; ++i) seats[static_cast<std::size_t>(i)]->set_render_slot(i);
+    auto due = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < 4; ++i)
+            if (seats[static_cast<std::size_t>(i)]->renders_this_frame()) out.push_back(i);
+        return out;
+    };
+    std::vector<int> turns;
+    for (int frame = 0; frame < PlayerToken::STANDING_RENDER_PERIOD; ++frame) {
+        const std::vector<int> now = due();
+        ASSERT_EQ(now.size(), 1u);
+        turns.push_back(now[0]);
+        advance(1.0 / 60);
+    }
+    std::sort(turns.begin(), turns.end());
+    EXPECT_EQ(turns, (std::vector<int>{0, 1, 2, 3}));  // each standing token in its own slot
+    travel({0, 1, 2, 3});
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_EQ(due(), (std::vector<int>{0})) << frame;  // the traveller, every frame
+        advance(1.0 / 60);
+    }
+}
+
+TEST_F(PlayerTokenTest, ASkinSwapsTheFigureAndAnUnknownIdKeepsIt) {
+    ASSERT_NE(token->figure(), nullptr);  // the hero's figure, built on entering the tree
+    EXPECT_EQ(token->model_id(), CharacterModels::AVATAR);
+    EXPECT_NE(token->animation_player(), nullptr);
+    engine::Node3D* hero = token->figure();
+    token->set_model(CharacterModels::AVATAR);
+    EXPECT_EQ(token->figure(), hero);  // the same id changes nothing
+    token->set_model("gatotkaca");
+    engine::Node3D* skin = token->figure();
+    EXPECT_NE(skin, hero);
+    token->set_model("no_such_model");
+    EXPECT_EQ(token->figure(), skin);
+    advance(1.0 / 60);
+    EXPECT_EQ(token->view()->child_count(), 4);  // camera, two lights and one figure
 }
 
 TEST_F(PlayerTokenTest, AFlowFreedMidTravelIsNeverResumed) {
