@@ -54,6 +54,28 @@ int button_of(Uint8 sdl_button) {
 void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL: translate_mouse(e, out); return;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: translate_finger(e, out); return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            // The command key stands in for control where shortcuts use it.
+            const Uint16 mod = e.key.keysym.mod;
+            out.push_back(InputEvent::key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0,
+                                          (mod & KMOD_SHIFT) != 0, (mod & (KMOD_CTRL | KMOD_GUI)) != 0));
+            return;
+        }
+        case SDL_TEXTINPUT: out.push_back(InputEvent::text_input(e.text.text)); return;
+        default: return;
+    }
+}
+
+void SdlInput::translate_mouse(const SDL_Event& e, std::vector<InputEvent>& out) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
             int button = button_of(e.button.button);
@@ -76,35 +98,24 @@ void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             out.push_back(InputEvent::mouse_button(button, false, _mouse));
             return;
         }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP: {
-            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
-            bool down = e.type == SDL_FINGERDOWN;
-            int index = finger_index(e.tfinger.fingerId, down);
-            if (index < 0) return;  // an up for a finger we never saw go down
-            Vec2 pos{e.tfinger.x * _drawable.x, e.tfinger.y * _drawable.y};
-            out.push_back(InputEvent::touch(index, down, pos));
-            if (!down) release_finger(e.tfinger.fingerId);
-            return;
-        }
-        case SDL_FINGERMOTION: {
-            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
-            int index = finger_index(e.tfinger.fingerId, false);
-            if (index < 0) return;
-            Vec2 pos{e.tfinger.x * _drawable.x, e.tfinger.y * _drawable.y};
-            Vec2 rel{e.tfinger.dx * _drawable.x, e.tfinger.dy * _drawable.y};
-            out.push_back(InputEvent::drag(index, pos, rel));
-            return;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            out.push_back(InputEvent::key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0));
-            return;
-        case SDL_TEXTINPUT:
-            out.push_back(InputEvent::text_input(e.text.text));
-            return;
         default: return;
     }
+}
+
+void SdlInput::translate_finger(const SDL_Event& e, std::vector<InputEvent>& out) {
+    if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+    const Vec2 pos{e.tfinger.x * _drawable.x, e.tfinger.y * _drawable.y};
+    if (e.type == SDL_FINGERMOTION) {
+        int index = finger_index(e.tfinger.fingerId, false);
+        if (index < 0) return;
+        out.push_back(InputEvent::drag(index, pos, {e.tfinger.dx * _drawable.x, e.tfinger.dy * _drawable.y}));
+        return;
+    }
+    bool down = e.type == SDL_FINGERDOWN;
+    int index = finger_index(e.tfinger.fingerId, down);
+    if (index < 0) return;  // an up for a finger we never saw go down
+    out.push_back(InputEvent::touch(index, down, pos));
+    if (!down) release_finger(e.tfinger.fingerId);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     int fingers_down() const;
 
 private:
+    void translate_mouse(const SDL_Event& event, std::vector<InputEvent>& out);
+    void translate_finger(const SDL_Event& event, std::vector<InputEvent>& out);
     int finger_index(std::int64_t id, bool allocate);
     void release_finger(std::int64_t id);
     Vec2 window_to_pixels(float x, float y) const;

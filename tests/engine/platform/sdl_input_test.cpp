@@ -92,6 +92,28 @@ TEST_F(SdlInputTest, KeysCarryTheirCodeAndRepeatsBecomeEchoes) {
     EXPECT_TRUE(ev[0].echo);
 }
 
+TEST_F(SdlInputTest, KeysCarryTheShiftAndControlKeysHeldWithThem) {
+    struct Case {
+        Uint16 mod;
+        bool shift, ctrl;
+    };
+    const Case cases[] = {
+        {KMOD_NONE, false, false},   {KMOD_LSHIFT, true, false}, {KMOD_RSHIFT, true, false},
+        {KMOD_LCTRL, false, true},   {KMOD_RCTRL, false, true},  {KMOD_LGUI, false, true},
+        {KMOD_LSHIFT | KMOD_RCTRL, true, true}, {KMOD_CAPS | KMOD_NUM, false, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_c;
+        e.key.keysym.mod = c.mod;
+        auto ev = feed(e);
+        ASSERT_EQ(ev.size(), 1u);
+        EXPECT_EQ(ev[0].shift, c.shift) << "mod " << c.mod;
+        EXPECT_EQ(ev[0].ctrl, c.ctrl) << "mod " << c.mod;
+    }
+}
+
 TEST_F(SdlInputTest, AWheelTurnIsAPressAndARelease) {
     feed(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10));
     SDL_Event e{};
