@@ -133,7 +133,8 @@ void BoardHud::set_players(Seats players, int active_seat) {
         row.box->show();
         const bool alive = seat->is_alive();
         const bool active = seat->id == active_seat;
-        row.swatch->set_color(seat->tint.with_alpha(alive ? seat->tint.a : ELIMINATED_SWATCH));
+        const engine::Color swatch = seat->tint.with_alpha(alive ? seat->tint.a : ELIMINATED_SWATCH);
+        if (row.swatch->color() != swatch) row.swatch->set_color(swatch);
         // Names came from outside: shown as written, never as a format.
         row.name->set_text(seat->display_name);
         set_colour(*row.name, active ? VT::TRIM_BRIGHT : alive ? VT::PARCHMENT : VT::PARCHMENT_DIM);

@@ -52,8 +52,9 @@ void GearRow::show_rows(const std::vector<WornRow>& rows, const GearGuide& guide
     for (std::size_t i = 0; i < _glyphs.size() && i < rows.size(); ++i) {
         const WornRow& row = rows[i];
         GlyphIcon& glyph = *_glyphs[i];
-        glyph.set_kind(row.icon);
-        glyph.set_muted(row.piece.empty());
+        // The HUD pushes every frame while a clock runs: only changes redraw.
+        if (glyph.kind() != row.icon) glyph.set_kind(row.icon);
+        if (glyph.muted() != row.piece.empty()) glyph.set_muted(row.piece.empty());
         engine::Color look = row.grade >= 3 ? VarendaliTheme::TRIM_BRIGHT : engine::Color{1, 1, 1, 1};
         if (glyph.modulate() != look) glyph.set_modulate(look);
         _tooltips[i] = tooltip_for(row, guide, islands);

@@ -151,6 +151,15 @@ TEST_F(BoardHudTest, PlayersRowsAreRefilledInPlaceNotRebuilt) {
     EXPECT_EQ(hud->player_row_part(0, "name"), first_name);
     EXPECT_EQ(colour(label(hud->player_row_part(1, "name"))), VT::TRIM_BRIGHT);  // 29 % 4 is seat 1
     EXPECT_EQ(hud->drawer_panel("players").child(0)->child_count(), 4);
+    // The same state pushed again redraws nothing.
+    hud->set_own_status(seats[0].get());
+    for (const char* part : {"name", "swatch", "health", "detail"}) (void)hud->player_row_part(0, part)->drawn();
+    (void)const_cast<GlyphIcon&>(hud->gear_row().glyph(0)).drawn();
+    hud->set_players(seats, 1);
+    hud->set_own_status(seats[0].get());
+    for (const char* part : {"name", "swatch", "health", "detail"})
+        EXPECT_FALSE(hud->player_row_part(0, part)->is_redraw_queued()) << part;
+    EXPECT_FALSE(hud->gear_row().glyph(0).is_redraw_queued());
 }
 
 TEST_F(BoardHudTest, ANameFromOutsideIsPlainTextAndALongOneIsCutNotWidened) {
