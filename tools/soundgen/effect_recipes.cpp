@@ -132,6 +132,7 @@ std::vector<EffectRecipe> board_effects() {
     return list;
 }
 
+// Blows, guards and their effects on a fighter.
 std::vector<EffectRecipe> battle_effects() {
     std::vector<EffectRecipe> list;
     list.push_back(make("battle_start")
@@ -195,6 +196,12 @@ std::vector<EffectRecipe> battle_effects() {
                        .add(K::bell(0.03, hz("E6"), 0.3, 0.25))
                        .add(K::bell(0.2, hz("B6"), 0.25, 0.25))
                        .in_room(0.3, 0.5));
+    return list;
+}
+
+// Skills, and how a fight ends.
+std::vector<EffectRecipe> battle_end_effects() {
+    std::vector<EffectRecipe> list;
     list.push_back(make("skill")
                        .add(Layer(Wave::SINE, 0.0, 0.4, 400.0).glide_to(1600.0, 0.25).fm(1.5, 3.0, 0.2).env(0.005, 0.15).level(0.6))
                        .add(Layer(Wave::SAW, 0.0, 0.25, 800.0).glide_to(1600.0).spread(12).lowpass(3000.0).env(0.005, 0.08).level(0.2))
@@ -285,7 +292,7 @@ std::vector<EffectRecipe> prize_effects() {
 
 std::vector<EffectRecipe> effect_recipes() {
     std::vector<EffectRecipe> all;
-    for (auto* group : {&interface_effects, &board_effects, &battle_effects, &prize_effects}) {
+    for (auto* group : {&interface_effects, &board_effects, &battle_effects, &battle_end_effects, &prize_effects}) {
         std::vector<EffectRecipe> part = (*group)();
         all.insert(all.end(), part.begin(), part.end());
     }

@@ -190,6 +190,13 @@ private:
     }
 
     void play_groove(const Groove& groove, const std::vector<Segment>& segments, double bar_start) {
+        play_drums(groove, bar_start);
+        play_bass(groove.bass, segments, bar_start);
+        play_comp(groove.comp, segments, bar_start);
+        _comp_segment = nullptr;
+    }
+
+    void play_drums(const Groove& groove, double bar_start) {
         struct DrumLine {
             const std::string& line;
             int kind;
@@ -204,8 +211,11 @@ private:
                 play_drum(drum.kind, step_time(bar_start, s), velocity * _song.drums);
             }
         }
-        for (std::size_t s = 0; s < groove.bass.size() && s < 16; ++s) {
-            const char c = groove.bass[s];
+    }
+
+    void play_bass(const std::string& bass, const std::vector<Segment>& segments, double bar_start) {
+        for (std::size_t s = 0; s < bass.size() && s < 16; ++s) {
+            const char c = bass[s];
             if (c == '.' || c == '-') continue;
             const double t = step_time(bar_start, s);
             const Chord& chord = segment_at(segments, t).chord;
@@ -220,11 +230,16 @@ private:
                 case 'L': note = Chord::place(chord.fifth(), root - 12); break;
                 default: fail(std::string("unknown bass step ") + c);
             }
-            const double length = static_cast<double>(held_steps(groove.bass, s)) * _step * 0.92;
+            const double length = static_cast<double>(held_steps(bass, s)) * _step * 0.92;
             _mixer.add(voice_layers(_song.bass.voice, t, midi_hz(note), length, _song.bass.level), _song.bass.reverb);
         }
-        for (std::size_t s = 0; s < groove.comp.size() && s < 16; ++s) {
-            const char c = groove.comp[s];
+    }
+
+    // Chords keep one voicing per segment, moved as little as possible from
+    // the last one.
+    void play_comp(const std::string& comp, const std::vector<Segment>& segments, double bar_start) {
+        for (std::size_t s = 0; s < comp.size() && s < 16; ++s) {
+            const char c = comp[s];
             if (c == '.' || c == '-') continue;
             const double t = step_time(bar_start, s);
             const Segment& segment = segment_at(segments, t);
@@ -232,7 +247,7 @@ private:
                 _comp_voicing = segment.chord.voicing(57, _comp_voicing);
                 _comp_segment = &segment;
             }
-            const double length = static_cast<double>(held_steps(groove.comp, s)) * _step;
+            const double length = static_cast<double>(held_steps(comp, s)) * _step;
             if (c == 'x' || c == 'o') {
                 const double level = _song.comp.level * (c == 'x' ? 0.6 : 0.35);
                 for (std::size_t i = 0; i < _comp_voicing.size(); ++i)
@@ -247,7 +262,6 @@ private:
                 fail(std::string("unknown comp step ") + c);
             }
         }
-        _comp_segment = nullptr;
     }
 
     void play_drum(int kind, double t, double level) {
