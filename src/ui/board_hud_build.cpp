@@ -44,6 +44,7 @@ constexpr float HINT_WIDTH = 150;
 constexpr float DRAWER_BUTTON_SIZE = 52;
 constexpr float DRAWER_GLYPH_SIZE = 30;
 constexpr int BADGE_SIZE = 16;
+constexpr float READ_ONLY_DRAWER_OPACITY = 0.82f;
 constexpr int LEGEND_TEXT_SIZE = 16;
 constexpr float LEGEND_SWATCH = 16;
 
@@ -270,8 +271,12 @@ void BoardHud::build_drawers() {
         panel.set_offset(Control::SIDE_BOTTOM, DRAWER_TOP);
         panel.set_custom_minimum_size({DRAWER_WIDTH, 0});
         panel.hide();
-        // Drawers that only show something let taps through to the board beneath.
-        if (entry.id != "music") panel.set_mouse_filter(Control::MouseFilter::IGNORE);
+        // Drawers that only show something let taps through to the board
+        // beneath, and let the board show faintly through their box.
+        if (entry.id != "music") {
+            panel.set_mouse_filter(Control::MouseFilter::IGNORE);
+            panel.set_self_modulate({1, 1, 1, READ_ONLY_DRAWER_OPACITY});
+        }
         entry.panel = &panel;
         if (entry.id == "story") {
             _story = &panel.add<StoryFeed>();
