@@ -113,7 +113,8 @@ void TutorialCoach::look() {
 }
 
 void TutorialCoach::show(const std::string& step, Rect2 target) {
-    if (step != _current) {
+    const bool new_step = step != _current;
+    if (new_step) {
         _current = step;
         _hint->set_text(Text::of("TUT_" + engine::utf8::to_upper(step)));
         Audio::play("ui_select");
@@ -121,19 +122,25 @@ void TutorialCoach::show(const std::string& step, Rect2 target) {
     Tutorial::set_showing(step);
     Rect2 keep;
     if (auto it = _keep_clear.find(step); it != _keep_clear.end() && it->second) keep = it->second();
-
-    _target = target;
-    _bubble->show();
     engine::Gui& gui = engine::Gui::of(*tree());
+    const Vec2 screen = gui.area_size_for(*this);
+    // The ring pulses every frame; the bubble is laid out again only when
+    // what places it changed.
+    _ring->queue_redraw();
+    if (!new_step && _bubble->is_visible() && target == _target && keep == _keep && screen == _screen) return;
+    _target = target;
+    _keep = keep;
+    _screen = screen;
+    _bubble->show();
     // Shrink to the content first; a wrapped hint settles its height in a second pass.
     _bubble->set_size(_bubble->combined_minimum_size());
     gui.flush_layout();
     _bubble->set_size(_bubble->combined_minimum_size());
     gui.flush_layout();
-    Placement p = place(target, keep, gui.area_size_for(*this), _bubble->size());
+    Placement p = place(target, keep, screen, _bubble->size());
     _bubble->set_position(p.bubble.position);
     _arrow_start = p.arrow_start;
-    _ring->queue_redraw();
+    ++_placements;
 }
 
 void TutorialCoach::hide() {

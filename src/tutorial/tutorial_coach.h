@@ -78,6 +78,9 @@ public:
     engine::Button& skip_button() { return *_skip; }
     engine::DrawControl& ring() { return *_ring; }
     engine::Vec2 arrow_start() const { return _arrow_start; }
+    // How often the bubble has been laid out and placed (tests check that a
+    // still target costs no layout).
+    int placements() const { return _placements; }
 
     static Placement place(engine::Rect2 target, engine::Rect2 keep_clear, engine::Vec2 screen,
                            engine::Vec2 bubble_size);
@@ -101,7 +104,10 @@ private:
     std::map<std::string, RectFunction, std::less<>> _keep_clear;
     std::string _current;
     engine::Rect2 _target;
+    engine::Rect2 _keep;    // the keep-clear area the bubble was placed by
+    engine::Vec2 _screen;   // and the screen size
     engine::Vec2 _arrow_start;
+    int _placements = 0;
     double _clock = 0;
     engine::DrawControl* _ring = nullptr;
     engine::PanelContainer* _bubble = nullptr;

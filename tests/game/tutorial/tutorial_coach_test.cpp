@@ -228,6 +228,23 @@ TEST_F(Coach, TheBubbleKeepsClearOfTheDialogAndPointsAtTheTarget) {
     EXPECT_LE(bubble.end().x, 1408 - 16);
 }
 
+TEST_F(Coach, TheBubbleFollowsAMovingTargetAndStaysPutWhileItIsStill) {
+    targets["board_go"] = {{760, 520}, {200, 60}};
+    frame();
+    const int placed = coach->placements();
+    const Rect2 first = coach->bubble().global_rect();
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(coach->placements(), placed) << "a still target needs no new layout";
+    EXPECT_EQ(coach->bubble().global_rect(), first);
+
+    targets["board_go"] = {{260, 520}, {200, 60}};
+    frame();
+    EXPECT_EQ(coach->placements(), placed + 1);
+    EXPECT_EQ(coach->ring_target(), targets["board_go"]);
+    EXPECT_FLOAT_EQ(coach->bubble().global_rect().center().x, 360);
+    EXPECT_EQ(coach->arrow_start().x, coach->bubble().global_rect().center().x);
+}
+
 TEST_F(Coach, TheBubbleLetsPressesThroughExceptOnSkip) {
     targets["town_choose"] = {{600, 600}, {120, 60}};
     frame();
