@@ -168,13 +168,9 @@ void prize_page(engine::TabContainer& tabs) {
     }
 }
 
-// The quest the coach points at comes back.
-engine::Control& lists(engine::Node& parent) {
-    auto& row = parent.add<engine::HBoxContainer>("Lists");
-    row.add_theme_constant_override("separation", 12);
-    row.set_v_size_flags(Control::SIZE_EXPAND_FILL);
-
-    auto& list = row.add<engine::ScrollContainer>("Quests");
+// A scrolling list of quests; gives the one the coach points at.
+engine::Control& quest_list(engine::Node& parent) {
+    auto& list = parent.add<engine::ScrollContainer>("Quests");
     list.set_horizontal_mode(engine::ScrollContainer::ScrollMode::DISABLED);
     list.set_h_size_flags(Control::SIZE_EXPAND_FILL);
     auto& items = list.add<engine::VBoxContainer>("Items");
@@ -191,8 +187,12 @@ engine::Control& lists(engine::Node& parent) {
         item.set_glyph(glyphs[i]);
         if (i == 2) pointed = &item;
     }
+    return *pointed;
+}
 
-    auto& side = row.add<engine::VBoxContainer>("Side");
+// A scrolling strip of prizes over the four gear slots.
+void prizes_and_gear(engine::Node& parent) {
+    auto& side = parent.add<engine::VBoxContainer>("Side");
     side.add_theme_constant_override("separation", 10);
     side.set_custom_minimum_size({190, 0});
     auto& strip = side.add<engine::ScrollContainer>("Prizes");
@@ -214,7 +214,16 @@ engine::Control& lists(engine::Node& parent) {
         auto& g = slot.add<GlyphIcon>(kind, 44);
         g.set_muted(kind == GlyphIcon::HELMET);
     }
-    return *pointed;
+}
+
+// The quest list beside the prizes and gear; gives the quest the coach points at.
+engine::Control& lists(engine::Node& parent) {
+    auto& row = parent.add<engine::HBoxContainer>("Lists");
+    row.add_theme_constant_override("separation", 12);
+    row.set_v_size_flags(Control::SIZE_EXPAND_FILL);
+    engine::Control& pointed = quest_list(row);
+    prizes_and_gear(row);
+    return pointed;
 }
 
 engine::LineEdit& field(engine::Node& parent, const char* placeholder, const char* text) {
