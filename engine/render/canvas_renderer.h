@@ -9,6 +9,11 @@
 // design space scaled uniformly to fit the viewport and centred; the
 // transform is `layer_transform`, which input code uses to map pointers.
 // Its lists are kept between frames: drawing allocates nothing once warm.
+//
+// Lifetime: the layer and item pointers it collects are used only inside
+// one `draw` and refilled by the next. Nodes are freed at the end of a
+// frame (queue_free), never while drawing, so they hold for that call;
+// a `_draw` must not add or free nodes.
 
 #include <vector>
 

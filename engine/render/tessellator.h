@@ -6,6 +6,10 @@
 // Points arrive in the shape's local space and are mapped by `transform`
 // first; feathering then works in target pixels, so an edge fades over one
 // pixel at any zoom. Colours are straight alpha; the shader premultiplies.
+//
+// Lifetime: it appends to the two lists it was made with and keeps
+// references to them, so they must outlive it (the GL canvas holds all
+// three as members, the lists first).
 
 #include <cstdint>
 #include <span>
