@@ -148,12 +148,16 @@ void LineEdit::move_caret(int to, bool extend) {
 
 void LineEdit::delete_selection() {
     if (!_editable || !has_selection()) return;
+    erase_selected();
+    changed();
+}
+
+void LineEdit::erase_selected() {
     int from = selection_from(), to = selection_to();
     std::size_t a = _starts[static_cast<std::size_t>(from)], b = _starts[static_cast<std::size_t>(to)];
     _text.erase(a, b - a);
     _caret = from;
     _anchor = -1;
-    changed();
 }
 
 void LineEdit::insert_text(std::string_view typed) {
@@ -167,11 +171,7 @@ void LineEdit::insert_text(std::string_view typed) {
         clean = std::string(utf8::first_graphemes(clean, static_cast<std::size_t>(room)));
     }
     if (has_selection()) {
-        int from = selection_from(), to = selection_to();
-        std::size_t a = _starts[static_cast<std::size_t>(from)], b = _starts[static_cast<std::size_t>(to)];
-        _text.erase(a, b - a);
-        _caret = from;
-        _anchor = -1;
+        erase_selected();
         reindex();
     }
     std::size_t at = _starts[static_cast<std::size_t>(_caret)];

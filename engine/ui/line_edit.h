@@ -77,6 +77,9 @@ protected:
 
 private:
     void changed();
+    // Drops the selected text and leaves the caret where it began, with no
+    // selection; the character index still needs `reindex`.
+    void erase_selected();
     void reindex();
     void measure() const;
     bool handle_key(const InputEvent& event);
