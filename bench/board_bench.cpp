@@ -2,9 +2,10 @@
 // the match running) drawn at 1408x768, against the floor frame on the same
 // context, one full-screen textured rectangle. Each frame ends with glFinish
 // so the GPU's work counts. At 1408x768 the board covers the window and the
-// backdrop is left out; the second case draws it anyway, as a narrower or
-// wider window would. Counters: draw calls of a board frame and its cost as
-// a multiple of the floor frame (goal: at most 3), and the one-time cost of
+// backdrop is left out; the second case is a 21:9 window (1792x768), where
+// the backdrop fills the bands beside the board, against a floor frame of
+// that size. Counters: draw calls of a board frame and its cost as a
+// multiple of the floor frame (goal: at most 3), and the one-time cost of
 // building the scene (painting the map, blurring the backdrop).
 
 #include <benchmark/benchmark.h>
@@ -30,12 +31,26 @@
 
 namespace {
 
-constexpr int W = 1408, H = 768;
-constexpr engine::Vec2 VIEWPORT{W, H};
+constexpr engine::Vec2 VIEWPORT{1408, 768};
+constexpr engine::Vec2 WIDE{1792, 768};
 
-struct Setup {
+// An off-screen window of one size and the floor frame's picture for it.
+struct Window {
+    engine::Vec2 size;
     std::unique_ptr<engine::RenderTarget> target;
     std::shared_ptr<engine::Texture> floor_picture;
+
+    explicit Window(engine::Vec2 s)
+        : size(s), target(engine::RenderTarget::create(static_cast<int>(s.x), static_cast<int>(s.y))),
+          floor_picture(engine::Texture::from_image(
+              engine::Image(static_cast<int>(s.x), static_cast<int>(s.y), engine::Color::hex("3d1c0c")))) {}
+    int w() const { return static_cast<int>(size.x); }
+    int h() const { return static_cast<int>(size.y); }
+};
+
+struct Setup {
+    std::unique_ptr<Window> board_window;
+    std::unique_ptr<Window> wide_window;
     engine::GlCanvas canvas;
     engine::ManualClock clock;
     std::unique_ptr<engine::SceneTree> tree;
@@ -52,8 +67,8 @@ Setup* setup() {
         std::filesystem::create_directories(scratch);
         setenv("VARENDALI_DATA_DIR", scratch.string().c_str(), 1);
         auto* made = new Setup();  // kept for the process, like the context
-        made->target = engine::RenderTarget::create(W, H);
-        made->floor_picture = engine::Texture::from_image(engine::Image(W, H, engine::Color::hex("3d1c0c")));
+        made->board_window = std::make_unique<Window>(VIEWPORT);
+        made->wide_window = std::make_unique<Window>(WIDE);
         made->tree = std::make_unique<engine::SceneTree>(&made->clock);
         engine::Gui::of(*made->tree).set_viewport_size(VIEWPORT);
         made->tree->root().add<varendali::SfxPlayer>();
@@ -68,24 +83,24 @@ Setup* setup() {
     return s;
 }
 
-double floor_frame(Setup& s) {
+double floor_frame(Setup& s, Window& window) {
     auto start = std::chrono::steady_clock::now();
-    s.target->bind();
+    window.target->bind();
     engine::GlCanvas::clear({0, 0, 0, 1});
-    s.canvas.begin(W, H, true);
-    s.canvas.draw_texture_rect(s.floor_picture, {{0, 0}, {W, H}});
+    s.canvas.begin(window.w(), window.h(), true);
+    s.canvas.draw_texture_rect(window.floor_picture, {{0, 0}, window.size});
     s.canvas.end();
     glFinish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double board_frame(Setup& s) {
+double board_frame(Setup& s, Window& window) {
     auto start = std::chrono::steady_clock::now();
     s.tree->frame(1.0 / 60);
-    s.target->bind();
+    window.target->bind();
     engine::GlCanvas::clear({0, 0, 0, 1});
-    s.canvas.begin(W, H, true);
-    s.renderer.draw(s.tree->root(), s.canvas, VIEWPORT);
+    s.canvas.begin(window.w(), window.h(), true);
+    s.renderer.draw(s.tree->root(), s.canvas, window.size);
     s.canvas.end();
     glFinish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -93,37 +108,40 @@ double board_frame(Setup& s) {
 
 void BM_FloorFrame(benchmark::State& state) {
     Setup* s = setup();
-    if (!s || !s->target) return state.SkipWithError("no GL");
-    for (auto _ : state) floor_frame(*s);
+    if (!s || !s->board_window->target) return state.SkipWithError("no GL");
+    for (auto _ : state) floor_frame(*s, *s->board_window);
 }
 BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMicrosecond);
 
-void board_case(benchmark::State& state, bool backdrop) {
+void board_case(benchmark::State& state, bool wide) {
     Setup* s = setup();
-    if (!s || !s->target) return state.SkipWithError("no GL");
-    if (varendali::BoardBackdrop* layer = s->scene->backdrop()) layer->set_visible(backdrop);
+    if (!s || !s->board_window->target || !s->wide_window->target) return state.SkipWithError("no GL");
+    Window& window = wide ? *s->wide_window : *s->board_window;
+    engine::Gui::of(*s->tree).set_viewport_size(window.size);
+    s->tree->frame(1.0 / 60);
     double board = 0, floor = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        board += board_frame(*s);
+        board += board_frame(*s, window);
         state.PauseTiming();
-        floor += floor_frame(*s);  // interleaved, so both see the same machine load
+        floor += floor_frame(*s, window);  // interleaved, so both see the same machine load
         state.ResumeTiming();
         ++frames;
     }
-    board_frame(*s);
+    board_frame(*s, window);
     state.counters["draw_calls"] = s->canvas.last_stats().draw_calls;
     state.counters["items"] = s->renderer.items_drawn();
     state.counters["triangles"] = s->canvas.last_stats().triangles;
     state.counters["ratio_to_floor"] = frames > 0 && floor > 0 ? board / floor : 0;
     state.counters["scene_setup_ms"] = s->setup_seconds * 1000;
-    s->scene->fit_to(VIEWPORT);
+    state.counters["backdrop_shown"] = s->scene->backdrop() && s->scene->backdrop()->is_visible() ? 1 : 0;
+    engine::Gui::of(*s->tree).set_viewport_size(VIEWPORT);
 }
 
 void BM_BoardFrame(benchmark::State& state) { board_case(state, false); }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_BoardFrameWithBackdrop(benchmark::State& state) { board_case(state, true); }
-BENCHMARK(BM_BoardFrameWithBackdrop)->Unit(benchmark::kMicrosecond);
+void BM_BoardFrameWideWindow(benchmark::State& state) { board_case(state, true); }
+BENCHMARK(BM_BoardFrameWideWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

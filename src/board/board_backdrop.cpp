@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/canvas.h"
 #include "engine/render/texture.h"
+#include "engine/ui/draw_control.h"
 #include "engine/ui/texture_rect.h"
 
 namespace varendali {
@@ -51,12 +53,50 @@ engine::Image BoardBackdrop::blurred(const engine::Image& art, engine::Color tin
     return out;
 }
 
-BoardBackdrop::BoardBackdrop(const engine::Image& art) : CanvasLayer(NODE_NAME, LAYER) {
-    _picture = &add<engine::TextureRect>(engine::Texture::from_image(blurred(art)), "Picture");
+BoardBackdrop::BoardBackdrop(const engine::Image& art)
+    : CanvasLayer(NODE_NAME, LAYER), _texture(engine::Texture::from_image(blurred(art))) {
+    _picture = &add<engine::DrawControl>("Picture");
     _picture->set_anchors_preset(engine::Control::Preset::FULL_RECT);
-    _picture->set_stretch(engine::TextureRect::Stretch::KEEP_ASPECT_COVERED);
-    _picture->set_ignore_texture_size(true);
     _picture->set_mouse_filter(engine::Control::MouseFilter::IGNORE);
+    _picture->set_draw_function([this](engine::Canvas& canvas, engine::Vec2 size) { draw(canvas, size); });
+}
+
+void BoardBackdrop::set_board_rect(engine::Rect2 board) {
+    if (board == _board) return;
+    _board = board;
+    _picture->queue_redraw();
+}
+
+std::array<engine::Rect2, 4> BoardBackdrop::bands(engine::Vec2 window, engine::Rect2 board) {
+    const float top = std::clamp(board.position.y, 0.0f, window.y);
+    const float bottom = std::clamp(board.end().y, top, window.y);
+    const float left = std::clamp(board.position.x, 0.0f, window.x);
+    const float right = std::clamp(board.end().x, left, window.x);
+    return {{
+        {{0, 0}, {window.x, top}},
+        {{0, bottom}, {window.x, window.y - bottom}},
+        {{0, top}, {left, bottom - top}},
+        {{right, top}, {window.x - right, bottom - top}},
+    }};
+}
+
+void BoardBackdrop::draw(engine::Canvas& canvas, engine::Vec2 size) const {
+    if (!_texture) return;
+    // The picture covers the window with its aspect kept; each band shows its own part of it.
+    const auto placement = engine::TextureRect::place(_texture->size(), size, engine::TextureRect::Stretch::KEEP_ASPECT_COVERED);
+    const engine::Vec2 texels_per_pixel{placement.source.size.x / placement.rect.size.x,
+                                        placement.source.size.y / placement.rect.size.y};
+    auto show = [&](const engine::Rect2& band) {
+        if (band.empty()) return;
+        const engine::Rect2 source{placement.source.position + (band.position - placement.rect.position) * texels_per_pixel,
+                                   band.size * texels_per_pixel};
+        canvas.draw_texture_rect(_texture, band, {1, 1, 1, 1}, source);
+    };
+    if (_board.empty()) {
+        show({{0, 0}, size});
+        return;
+    }
+    for (const engine::Rect2& band : bands(size, _board)) show(band);
 }
 
 }  // namespace varendali

@@ -2,8 +2,10 @@
 // BoardBackdrop is the blurred, darkened copy of the map that lies behind
 // the board (layer -1) and fills the window where the board, fitted with
 // its aspect kept, leaves bands free. The blur is made once, when the
-// backdrop is made; every frame draws one picture.
+// backdrop is made; every frame draws one picture, and only into the bands
+// the board leaves uncovered (the board hides the rest anyway).
 
+#include <array>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -11,8 +13,10 @@
 #include "engine/scene/canvas_layer.h"
 
 namespace engine {
-class TextureRect;
-}
+class Canvas;
+class DrawControl;
+class Texture;
+}  // namespace engine
 
 namespace varendali {
 
@@ -30,10 +34,21 @@ public:
     // The art blurred over the sample grid and multiplied by the tint.
     static engine::Image blurred(const engine::Image& art, engine::Color tint = TINT);
 
-    engine::TextureRect& picture() const { return *_picture; }
+    // Where the board lies on screen; empty (the default) draws the whole window.
+    void set_board_rect(engine::Rect2 board);
+    // The parts of a window that a board rectangle leaves free: top, bottom,
+    // left and right, each empty when there is no such band.
+    static std::array<engine::Rect2, 4> bands(engine::Vec2 window, engine::Rect2 board);
+
+    engine::DrawControl& picture() const { return *_picture; }
+    const std::shared_ptr<engine::Texture>& texture() const { return _texture; }
 
 private:
-    engine::TextureRect* _picture = nullptr;
+    void draw(engine::Canvas& canvas, engine::Vec2 size) const;
+
+    std::shared_ptr<engine::Texture> _texture;
+    engine::DrawControl* _picture = nullptr;
+    engine::Rect2 _board;
 };
 
 }  // namespace varendali

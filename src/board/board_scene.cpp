@@ -49,6 +49,7 @@ void BoardScene::fit_to(Vec2 window) {
         const bool covered = board.position.x <= 0.5f && board.position.y <= 0.5f &&
                              board.end().x >= window.x - 0.5f && board.end().y >= window.y - 0.5f;
         _backdrop->set_visible(!covered);
+        _backdrop->set_board_rect(board);
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/texture_rect.h"
+#include "engine/render/recording_canvas.h"
+#include "engine/ui/draw_control.h"
 
 namespace varendali {
 namespace {
@@ -30,11 +31,32 @@ TEST(BoardBackdrop, EachPixelAveragesAFiveByFiveGridFiveTexelsApart) {
     EXPECT_NEAR(out.get_pixel(45, 30).r, 0, 0.002f);
 }
 
-TEST(BoardBackdrop, ItCoversTheWindowAndIgnoresThePointer) {
-    BoardBackdrop backdrop(engine::Image(16, 9, engine::Color{0.5f, 0.5f, 0.5f, 1}));
+TEST(BoardBackdrop, ItDrawsOnlyTheBandsTheBoardLeavesFree) {
+    using engine::Rect2;
+    const auto wide = BoardBackdrop::bands({1792, 768}, {{192, 0}, {1408, 768}});
+    EXPECT_TRUE(wide[0].empty());
+    EXPECT_TRUE(wide[1].empty());
+    EXPECT_EQ(wide[2], (Rect2{{0, 0}, {192, 768}}));
+    EXPECT_EQ(wide[3], (Rect2{{1600, 0}, {192, 768}}));
+    const auto tall = BoardBackdrop::bands({1024, 768}, {{0, 105}, {1024, 558}});
+    EXPECT_EQ(tall[0], (Rect2{{0, 0}, {1024, 105}}));
+    EXPECT_EQ(tall[1], (Rect2{{0, 663}, {1024, 105}}));
+    EXPECT_TRUE(tall[2].empty());
+    EXPECT_TRUE(tall[3].empty());
+
+    BoardBackdrop backdrop(engine::Image(1408, 768, engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(backdrop.layer(), -1);
-    EXPECT_EQ(backdrop.picture().stretch(), engine::TextureRect::Stretch::KEEP_ASPECT_COVERED);
     EXPECT_EQ(backdrop.picture().mouse_filter(), engine::Control::MouseFilter::IGNORE);
+    backdrop.picture().set_size({1792, 768});
+    backdrop.set_board_rect({{192, 0}, {1408, 768}});
+    auto drawn = backdrop.picture().drawn().of_kind(engine::CanvasCommand::Kind::TEXTURE_RECT);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0]->rect, wide[2]);
+    // The picture covers the wider window: 1792 pixels show its 1408 texels.
+    EXPECT_NEAR(drawn[0]->source.size.x, 192 * 1408.0f / 1792, 0.01f);
+    EXPECT_NEAR(drawn[1]->source.position.x, 1600 * 1408.0f / 1792, 0.01f);
+    backdrop.set_board_rect({{0, 0}, {1792, 768}});
+    EXPECT_EQ(backdrop.picture().drawn().count(engine::CanvasCommand::Kind::TEXTURE_RECT), 0u);
 }
 
 }  // namespace
