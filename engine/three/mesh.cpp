@@ -2,7 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/render/gl_context.h"
 
@@ -25,15 +29,45 @@ struct SkinVertex {
 
 std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+GpuVertex gpu_vertex(const MeshSurface& s, std::size_t i) {
+    Vec3 p = s.positions[i];
+    Vec3 n = i < s.normals.size() ? s.normals[i] : Vec3{0, 1, 0};
+    Vec2 uv = i < s.uvs.size() ? s.uvs[i] : Vec2{};
+    Color c = i < s.colors.size() ? s.colors[i] : Color{1, 1, 1, 1};
+    return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}};
+}
+
+struct VertexHash {
+    std::size_t operator()(const GpuVertex& v) const {
+        return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&v), sizeof v));
+    }
+};
+struct VertexEqual {
+    bool operator()(const GpuVertex& a, const GpuVertex& b) const { return std::memcmp(&a, &b, sizeof a) == 0; }
+};
+
+// Triangle lists repeat every shared corner; each distinct vertex goes to the
+// GPU once, with an index list, which software GL shades far faster.
+void weld(const MeshSurface& s, std::vector<GpuVertex>& vertices, std::vector<std::uint32_t>& indices) {
+    std::unordered_map<GpuVertex, std::uint32_t, VertexHash, VertexEqual> seen;
+    for (std::size_t i = 0; i < s.positions.size(); ++i) {
+        GpuVertex v = gpu_vertex(s, i);
+        auto [it, added] = seen.emplace(v, static_cast<std::uint32_t>(vertices.size()));
+        if (added) vertices.push_back(v);
+        indices.push_back(it->second);
+    }
+}
+
 void upload(const MeshSurface& s, Mesh::GpuSurface& g) {
-    std::vector<GpuVertex> vertices(s.positions.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        GpuVertex& v = vertices[i];
-        Vec3 p = s.positions[i];
-        Vec3 n = i < s.normals.size() ? s.normals[i] : Vec3{0, 1, 0};
-        Vec2 uv = i < s.uvs.size() ? s.uvs[i] : Vec2{};
-        Color c = i < s.colors.size() ? s.colors[i] : Color{1, 1, 1, 1};
-        v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}};
+    std::vector<GpuVertex> vertices;
+    std::vector<std::uint32_t> welded;
+    const std::vector<std::uint32_t>* indices = &s.indices;
+    if (s.indices.empty() && !s.skinned()) {
+        weld(s, vertices, welded);
+        indices = &welded;
+    } else {
+        vertices.resize(s.positions.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = gpu_vertex(s, i);
     }
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
@@ -66,13 +100,13 @@ void upload(const MeshSurface& s, Mesh::GpuSurface& g) {
         glEnableVertexAttribArray(5);
         glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex), offset(offsetof(SkinVertex, weights)));
     }
-    g.indexed = !s.indices.empty();
+    g.indexed = !indices->empty();
     if (g.indexed) {
         glGenBuffers(1, &g.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.indices.size() * sizeof(std::uint32_t)),
-                     s.indices.data(), GL_STATIC_DRAW);
-        g.count = static_cast<int>(s.indices.size());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices->size() * sizeof(std::uint32_t)),
+                     indices->data(), GL_STATIC_DRAW);
+        g.count = static_cast<int>(indices->size());
     } else {
         g.count = static_cast<int>(s.positions.size());
     }

@@ -3,7 +3,9 @@
 // texture coordinates (plus joints and weights for skinned surfaces), each
 // surface with its material. Meshes are resources: built once and shared
 // (std::shared_ptr) by every MeshInstance3D that shows them; the renderer
-// uploads a surface to the GPU on its first draw and reuses it after.
+// uploads a surface to the GPU on its first draw and reuses it after. A
+// surface without indices goes up with its identical vertices merged, so
+// a triangle list's shared corners are shaded once.
 //
 // Winding: the front face of a triangle is the side from which its three
 // vertices run clockwise; that is its outside, and back faces are culled.

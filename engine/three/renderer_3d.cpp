@@ -21,6 +21,15 @@
 
 namespace engine {
 
+// The uniforms of one program of the renderer's shader.
+struct ShaderProgram3D {
+    GLuint id = 0;
+    GLint model, normal_matrix, view_projection, skinned, color_srgb, bones;
+    GLint albedo, use_vertex_color, use_texture, texture, unshaded, roughness, metallic, specular;
+    GLint emission, emission_texture, ambient, camera;
+    GLint dir_direction, dir_color, omni_position, omni_color, omni_range;
+};
+
 namespace {
 
 const char* VERTEX_SHADER = R"(#version 300 es
@@ -40,7 +49,8 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
-vec3 srgb_to_linear(vec3 c) { return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c)); }
+// sRGB decoding by a cubic fit (within 0.5 %); exact curves cost pow per value.
+vec3 srgb_to_linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
 mat4 bone(float index) {
     int i = int(index) * 3;
     return transpose(mat4(u_bones[i], u_bones[i + 1], u_bones[i + 2], vec4(0.0, 0.0, 0.0, 1.0)));
@@ -63,7 +73,9 @@ void main() {
 }
 )";
 
-const char* FRAGMENT_SHADER = R"(#version 300 es
+// The light counts are compiled in (DIR_LIGHTS, OMNI_LIGHTS): software GL
+// runs loops of a fixed count far faster than loops bounded by a uniform.
+const char* FRAGMENT_SHADER = R"(
 precision highp float;
 in vec3 v_world;
 in vec3 v_normal;
@@ -81,17 +93,21 @@ uniform vec3 u_emission;
 uniform bool u_emission_texture;
 uniform vec3 u_ambient;
 uniform vec3 u_camera;
-uniform int u_dir_count;
 uniform vec3 u_dir_direction[4];
 uniform vec3 u_dir_color[4];
-uniform int u_omni_count;
 uniform vec3 u_omni_position[8];
 uniform vec3 u_omni_color[8];
 uniform float u_omni_range[8];
 out vec4 o_color;
 const float PI = 3.14159265;
-vec3 srgb_to_linear(vec3 c) { return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c)); }
-vec3 linear_to_srgb(vec3 c) { return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c)); }
+// sRGB decoding by a cubic fit (within 0.5 %); exact curves cost pow per value.
+vec3 srgb_to_linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
+// sRGB encoding by a fit of square roots (within half a step of 8 bits):
+// pow's logarithm and exponent cost far more per pixel on software GL.
+vec3 linear_to_srgb(vec3 c) {
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0, 1.0);
+}
 vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 diffuse, vec3 f0, float a) {
     float ndl = max(dot(n, l), 0.0);
     if (ndl <= 0.0) return vec3(0.0);
@@ -100,10 +116,12 @@ vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 diffuse, vec3 f0, float a
     float ndv = max(dot(n, v), 1e-4);
     float ldh = max(dot(l, h), 0.0);
     float a2 = a * a;
-    float d = a2 / (PI * pow(ndh * ndh * (a2 - 1.0) + 1.0, 2.0));
+    float q = ndh * ndh * (a2 - 1.0) + 1.0;
+    float d = a2 / (PI * q * q);
     float k = a * 0.5;
     float g = 1.0 / ((ndl * (1.0 - k) + k) * (ndv * (1.0 - k) + k));
-    vec3 f = f0 + (1.0 - f0) * pow(1.0 - ldh, 5.0);
+    float m = 1.0 - ldh, m2 = m * m;
+    vec3 f = f0 + (1.0 - f0) * (m2 * m2 * m);
     vec3 specular = f * (d * g * 0.25);
     return (diffuse + specular) * radiance * ndl;
 }
@@ -127,9 +145,9 @@ void main() {
         vec3 f0 = mix(vec3(0.16 * u_specular * u_specular), albedo.rgb, u_metallic);
         float a = max(u_roughness * u_roughness, 0.002);
         color = u_ambient * diffuse;
-        for (int i = 0; i < u_dir_count; ++i)
+        for (int i = 0; i < DIR_LIGHTS; ++i)
             color += shade(n, v, -u_dir_direction[i], u_dir_color[i], diffuse, f0, a);
-        for (int i = 0; i < u_omni_count; ++i) {
+        for (int i = 0; i < OMNI_LIGHTS; ++i) {
             vec3 to_light = u_omni_position[i] - v_world;
             float dist = length(to_light);
             float fade = clamp(1.0 - pow(dist / max(u_omni_range[i], 1e-4), 4.0), 0.0, 1.0);
@@ -143,13 +161,6 @@ void main() {
 }
 )";
 
-struct Program {
-    GLuint id = 0;
-    GLint model, normal_matrix, view_projection, skinned, color_srgb, bones;
-    GLint albedo, use_vertex_color, use_texture, texture, unshaded, roughness, metallic, specular;
-    GLint emission, emission_texture, ambient, camera;
-    GLint dir_count, dir_direction, dir_color, omni_count, omni_position, omni_color, omni_range;
-};
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
@@ -167,9 +178,11 @@ GLuint compile(GLenum kind, const char* source) {
     return shader;
 }
 
-Program make_program() {
-    Program p;
-    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER), fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+ShaderProgram3D make_program(int dir_lights, int omni_lights) {
+    ShaderProgram3D p;
+    std::string fragment = "#version 300 es\n#define DIR_LIGHTS " + std::to_string(dir_lights) +
+                           "\n#define OMNI_LIGHTS " + std::to_string(omni_lights) + "\n" + FRAGMENT_SHADER;
+    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER), fs = compile(GL_FRAGMENT_SHADER, fragment.c_str());
     if (!vs || !fs) return p;
     GLuint id = glCreateProgram();
     glAttachShader(id, vs);
@@ -206,20 +219,24 @@ Program make_program() {
     p.emission_texture = u("u_emission_texture");
     p.ambient = u("u_ambient");
     p.camera = u("u_camera");
-    p.dir_count = u("u_dir_count");
     p.dir_direction = u("u_dir_direction");
     p.dir_color = u("u_dir_color");
-    p.omni_count = u("u_omni_count");
     p.omni_position = u("u_omni_position");
     p.omni_color = u("u_omni_color");
     p.omni_range = u("u_omni_range");
     return p;
 }
 
-// Made on first use and kept for the process's life, like the GL context.
-const Program& program() {
-    static const Program p = make_program();
-    return p;
+// One program per count of lights, each made on first use and kept for the
+// process's life, like the GL context.
+const ShaderProgram3D& program(int dir_lights, int omni_lights) {
+    static ShaderProgram3D programs[Renderer3D::MAX_DIRECTIONAL_LIGHTS + 1][Renderer3D::MAX_OMNI_LIGHTS + 1];
+    static bool made[Renderer3D::MAX_DIRECTIONAL_LIGHTS + 1][Renderer3D::MAX_OMNI_LIGHTS + 1] = {};
+    if (!made[dir_lights][omni_lights]) {
+        programs[dir_lights][omni_lights] = make_program(dir_lights, omni_lights);
+        made[dir_lights][omni_lights] = true;
+    }
+    return programs[dir_lights][omni_lights];
 }
 
 const Material& default_material() {
@@ -301,12 +318,12 @@ bool Renderer3D::upload_bones(const Item& item) {
             row[r * 4 + 3] = r == 0 ? m.origin.x : (r == 1 ? m.origin.y : m.origin.z);
         }
     }
-    glUniform4fv(program().bones, static_cast<GLsizei>(skin->joints.size() * 3), _bones.data());
+    glUniform4fv(_program->bones, static_cast<GLsizei>(skin->joints.size() * 3), _bones.data());
     return true;
 }
 
 void Renderer3D::draw_surface(const Item& item, int index, const Material& m) {
-    const Program& p = program();
+    const ShaderProgram3D& p = *_program;
     const Mesh::GpuSurface* g = item.mesh->gpu_surface(index);
     if (!g) return;
     bool skinned = g->skinned && upload_bones(item);
@@ -344,7 +361,7 @@ void Renderer3D::draw_surface(const Item& item, int index, const Material& m) {
 }
 
 void Renderer3D::draw_item(const Item& item, bool transparent_pass, bool overlay_pass) {
-    const Program& p = program();
+    const ShaderProgram3D& p = *_program;
     float model[16];
     item.transform.to_matrix(model);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, model);
@@ -362,8 +379,6 @@ void Renderer3D::draw_item(const Item& item, bool transparent_pass, bool overlay
 bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, const Frame& frame) {
     _stats = {};
     if (!GlContext::alive() || frame.width <= 0 || frame.height <= 0) return false;
-    const Program& p = program();
-    if (!p.id) return false;
     Transform3D camera_global = camera.global_transform();
     _view = camera_global.inverse();
     _camera_position = camera_global.origin;
@@ -371,6 +386,11 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
     _dir_lights.clear();
     _omni_lights.clear();
     collect(world, Transform3D{}, false);
+    const ShaderProgram3D& p = program(static_cast<int>(_dir_lights.size()), static_cast<int>(_omni_lights.size()));
+    if (!p.id) return false;
+    _program = &p;
+    // Nearest first, so hidden surfaces fail the depth test before they are shaded.
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
 
     glViewport(0, 0, frame.width, frame.height);
     Color bg = env.background == Environment::Background::COLOR ? env.background_color
@@ -404,7 +424,6 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
         put3(dir_direction + i * 3, l.direction);
         put3(dir_color + i * 3, l.color);
     }
-    glUniform1i(p.dir_count, static_cast<GLint>(_dir_lights.size()));
     glUniform3fv(p.dir_direction, MAX_DIRECTIONAL_LIGHTS, dir_direction);
     glUniform3fv(p.dir_color, MAX_DIRECTIONAL_LIGHTS, dir_color);
     float omni_position[MAX_OMNI_LIGHTS * 3] = {}, omni_color[MAX_OMNI_LIGHTS * 3] = {}, omni_range[MAX_OMNI_LIGHTS] = {};
@@ -414,7 +433,6 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
         put3(omni_color + i * 3, l.color);
         omni_range[i] = l.range;
     }
-    glUniform1i(p.omni_count, static_cast<GLint>(_omni_lights.size()));
     glUniform3fv(p.omni_position, MAX_OMNI_LIGHTS, omni_position);
     glUniform3fv(p.omni_color, MAX_OMNI_LIGHTS, omni_color);
     glUniform1fv(p.omni_range, MAX_OMNI_LIGHTS, omni_range);

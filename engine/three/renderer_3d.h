@@ -27,6 +27,7 @@ class MeshInstance3D;
 class Node;
 class Skeleton3D;
 struct Environment;
+struct ShaderProgram3D;
 struct Material;
 struct Skin;
 
@@ -82,6 +83,7 @@ private:
     Transform3D _view;
     Vec3 _camera_position;
     Stats _stats;
+    const ShaderProgram3D* _program = nullptr;
 };
 
 }  // namespace engine
