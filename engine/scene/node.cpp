@@ -24,7 +24,8 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
     Node& ref = *child;
     ref._parent = this;
     _children.push_back(std::move(child));
-    if (_tree) {
+    // While this node is entering, its own walk over the children enters the new one.
+    if (_tree && !_entering) {
         ref.propagate_enter(*_tree);
         ref.propagate_ready();
     }
@@ -163,11 +164,13 @@ Tween& Node::create_tween() {
 
 void Node::propagate_enter(SceneTree& tree) {
     _tree = &tree;
+    _entering = true;
     _enter_tree();
     _tree_entered.emit();
     ++_walking;
     for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->propagate_enter(tree);
     --_walking;
+    _entering = false;
 }
 
 void Node::propagate_ready() {

@@ -53,6 +53,18 @@ TEST_F(Nodes, HooksRunInTreeOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"process a", "process b", "process c", "exit c", "exit b", "exit a"}));
 }
 
+TEST_F(Nodes, AChildAddedWhileEnteringEntersOnce) {
+    struct Builder : Journaled {
+        Builder() : Journaled("builder") {}
+        void _enter_tree() override {
+            Journaled::_enter_tree();
+            if (!find_child("made")) add<Journaled>("made");
+        }
+    };
+    root().add<Builder>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter builder", "enter made", "ready made", "ready builder"}));
+}
+
 TEST_F(Nodes, ReadyRunsOnlyOnTheFirstEntry) {
     auto& node = root().add<Journaled>("a");
     auto detached = root().remove_child(node);
