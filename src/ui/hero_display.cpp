@@ -48,6 +48,12 @@ void load_timings() {
         if (value.is_number()) t.seconds[prefix] = value.get<double>();
 }
 
+// A frame prefix names files inside the folder; model ids can come from a
+// stored or downloaded profile, so one that would reach outside it names none.
+bool plain_prefix(std::string_view prefix) {
+    return prefix.find_first_of("/\\") == std::string_view::npos && prefix.find("..") == std::string_view::npos;
+}
+
 void add_light(engine::View3D& view, const char* name, Vec3 degrees, float energy, Color color) {
     auto& light = view.add<engine::DirectionalLight3D>(name);
     light.set_rotation_degrees(degrees);
@@ -194,7 +200,7 @@ void HeroDisplay::show_frames(std::string_view folder, std::string_view prefix, 
     drop_frames();
     ensure_tint();
     _frame_seconds = time_per_frame(prefix, count);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && plain_prefix(prefix); ++k) {
         std::string path = engine::str_format("%s%s_%02d.png", std::string(folder).c_str(), std::string(prefix).c_str(), k);
         // Missing frames are skipped quietly: the sequence is what exists.
         if (!engine::Resources::exists(path)) continue;

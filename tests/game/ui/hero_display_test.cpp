@@ -144,6 +144,16 @@ TEST_F(HeroDisplayTest, MissingFramesAreSkippedAndTheHeroFramesServeAnIdWithoutF
     EXPECT_EQ(display->texture()->width(), 4);
 }
 
+TEST_F(HeroDisplayTest, APrefixThatWouldLeaveTheFrameFolderFindsNoFrames) {
+    frames("secret", 2, "private");
+    display->show_character("../private/secret", WOOD);
+    EXPECT_EQ(display->mode(), Mode::TINT);
+    display->show_frames("assets/heroes/", "..\\private\\secret", 2, WOOD);
+    EXPECT_EQ(display->mode(), Mode::TINT);
+    display->show_frames("assets/private/", "secret", 2, WOOD);
+    EXPECT_EQ(display->mode(), Mode::FRAMES);
+}
+
 TEST_F(HeroDisplayTest, ThePassTimeOfAPrefixComesFromTheTimingFileClamped) {
     timing_file(R"({"npc_town": 2.4, "fast": 0.5, "slow": 10, "odd": "quick"})");
     EXPECT_NEAR(HeroDisplay::time_per_frame("npc_town", 24), 0.1, 1e-12);
