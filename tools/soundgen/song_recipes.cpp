@@ -1,6 +1,8 @@
 // The recipe table of the game's songs. Each loops: its last part leads
 // back into its first.
 
+#include <string>
+
 #include "song_recipe.h"
 
 namespace soundgen {
@@ -30,19 +32,19 @@ SongRecipe worldmap() {
         {"x...x...x...x...", "....x.......x.xo", "x.x.x.x.x.x.x.x.", "xoxoxoxoxoxoxoxo", "x.......x.......",
          "..o.o.....o.o.o.", "R.R.R.R.5.5.8.5.", "x..x..x.o..x..x."},
     };
+    // The main tune, played again later in the song.
+    const std::string main_chords = "D | A | Bm | G | D | G | Em A | D";
+    const std::string main_tune =
+        "A4 . D5 . E5 F#5 . . | E5 . C#5 . A4 . . - | B4 . D5 . F#5 . E5 D5 | D5 . . . B4 . D5 . | "
+        "A4 . D5 . E5 F#5 . A5 | B5 . A5 . G5 . F#5 E5 | G5 . F#5 . E5 . C#5 . | D5 . . . . . - -";
     song.parts = {
         {"intro", "D | G | Bm | A", "", "", 0, true, false},
-        {"a", "D | A | Bm | G | D | G | Em A | D",
-         "A4 . D5 . E5 F#5 . . | E5 . C#5 . A4 . . - | B4 . D5 . F#5 . E5 D5 | D5 . . . B4 . D5 . | "
-         "A4 . D5 . E5 F#5 . A5 | B5 . A5 . G5 . F#5 E5 | G5 . F#5 . E5 . C#5 . | D5 . . . . . - -",
-         "", 1, true, false},
+        {"a", main_chords, main_tune, "", 1, true, false},
         {"b", "G | A | F#m | Bm | G | A | Bm | A",
          "B5 . . A5 G5 . . . | A5 . . G5 E5 . . . | F#5 . . E5 C#5 . A4 . | B4 . . . D5 . F#5 . | "
          "G5 . F#5 . G5 . B5 . | A5 . . . E5 . A5 . | B5 . A5 . F#5 . D5 . | E5 . . . . . - -",
          "", 1, true, false},
-        {"a2", "D | A | Bm | G | D | G | Em A | D",
-         "A4 . D5 . E5 F#5 . . | E5 . C#5 . A4 . . - | B4 . D5 . F#5 . E5 D5 | D5 . . . B4 . D5 . | "
-         "A4 . D5 . E5 F#5 . A5 | B5 . A5 . G5 . F#5 E5 | G5 . F#5 . E5 . C#5 . | D5 . . . . . - -",
+        {"a2", main_chords, main_tune,
          "D6 . . . . . . . | C#6 . . . . . . . | D6 . . . . . . . | B5 . . . . . . . | "
          "A5 . . . . . . . | B5 . . . D6 . . . | E6 . . . C#6 . . . | D6 . . . . . . .",
          1, true, false},
@@ -78,15 +80,15 @@ SongRecipe harbor_dance() {
         {"x...x...x...x...", "...x..x....x..x.", "..x...x...x...x.", "xoxoxoxoxoxoxoxo", "x.....x.........",
          "...o..o....o..o.", "R..5..R.R..5..8.", "--x-o-x---x-o-x-"},
     };
+    // The main tune, played again later in the song.
+    const std::string main_chords = "F | Bb | C7 | F | F | Bb | C7 | F";
+    const std::string main_tune =
+        "C5 F5 . A5 . G5 F5 . | D5 F5 . Bb5 . A5 G5 . | E5 G5 . Bb5 . A5 G5 E5 | F5 . . . - C5 D5 E5 | "
+        "F5 A5 . C6 . A5 F5 . | D6 . C6 Bb5 . A5 G5 . | G5 . E5 G5 . Bb5 A5 G5 | F5 . . . - - - -";
     song.parts = {
         {"intro", "F | Bb | C7 | F", "", "", 0, true, false},
-        {"a", "F | Bb | C7 | F | F | Bb | C7 | F",
-         "C5 F5 . A5 . G5 F5 . | D5 F5 . Bb5 . A5 G5 . | E5 G5 . Bb5 . A5 G5 E5 | F5 . . . - C5 D5 E5 | "
-         "F5 A5 . C6 . A5 F5 . | D6 . C6 Bb5 . A5 G5 . | G5 . E5 G5 . Bb5 A5 G5 | F5 . . . - - - -",
-         "", 1, true, false},
-        {"a2", "F | Bb | C7 | F | F | Bb | C7 | F",
-         "C5 F5 . A5 . G5 F5 . | D5 F5 . Bb5 . A5 G5 . | E5 G5 . Bb5 . A5 G5 E5 | F5 . . . - C5 D5 E5 | "
-         "F5 A5 . C6 . A5 F5 . | D6 . C6 Bb5 . A5 G5 . | G5 . E5 G5 . Bb5 A5 G5 | F5 . . . - - - -",
+        {"a", main_chords, main_tune, "", 1, true, false},
+        {"a2", main_chords, main_tune,
          "- - - - C6 . . . | - - - - D6 . . . | - - - - E6 . . . | - - - - F6 . . . | "
          "- - - - A6 . . . | - - - - F6 . . . | - - - - E6 . . . | F6 . . . - - - -",
          1, true, false},
@@ -94,10 +96,7 @@ SongRecipe harbor_dance() {
          "A5 . . F5 D5 . F5 . | Bb5 . . G5 D5 . G5 . | C6 . Bb5 . G5 . E5 . | F5 . A5 . C6 . . . | "
          "D6 . . C6 Bb5 . F5 . | E5 . G5 . C6 . . . | C6 . A5 . D6 . A5 . | Bb5 . G5 . E5 . G5 .",
          "", 1, true, false},
-        {"a3", "F | Bb | C7 | F | F | Bb | C7 | F",
-         "C5 F5 . A5 . G5 F5 . | D5 F5 . Bb5 . A5 G5 . | E5 G5 . Bb5 . A5 G5 E5 | F5 . . . - C5 D5 E5 | "
-         "F5 A5 . C6 . A5 F5 . | D6 . C6 Bb5 . A5 G5 . | G5 . E5 G5 . Bb5 A5 G5 | F5 . . . - - - -",
-         "", 1, true, false},
+        {"a3", main_chords, main_tune, "", 1, true, false},
         {"outro", "Bb | C7 | F | C7", "D6 . . . Bb5 . . . | C6 . . . G5 . . . | A5 . . . F5 . . . | G5 . . . E5 . . .",
          "", 0, true, false},
     };
@@ -125,19 +124,19 @@ SongRecipe spirit_forest() {
         {"x.......x.o.....", "................", "................", "x.x.x.x.x.x.x.x.", "x.....x.....x...",
          "...o..o..o...o..", "R.....R.5.......", "1..2..3..4..3.2."},
     };
+    // The main tune, played again later in the song.
+    const std::string main_chords = "Am | G | F | E | Am | G | F | E";
+    const std::string main_tune =
+        "E5 . . . . . D5 C5 | D5 . . . B4 . . . | C5 . D5 . E5 . F5 . | G#5 . . . E5 . . . | "
+        "A5 . . . C6 . B5 A5 | B5 . . . G5 . . . | A5 . G5 . F5 . E5 . | E5 . . . . . - -";
     song.parts = {
         {"intro", "Am | Am | G | G", "", "", 0, true, true},
-        {"a", "Am | G | F | E | Am | G | F | E",
-         "E5 . . . . . D5 C5 | D5 . . . B4 . . . | C5 . D5 . E5 . F5 . | G#5 . . . E5 . . . | "
-         "A5 . . . C6 . B5 A5 | B5 . . . G5 . . . | A5 . G5 . F5 . E5 . | E5 . . . . . - -",
-         "", 1, true, true},
+        {"a", main_chords, main_tune, "", 1, true, true},
         {"b", "Dm | Am | Dm | E | F | G | Am | E",
          "F5 . . . A5 . . . | E5 . . . C5 . . . | D5 . F5 . A5 . D6 . | B5 . . . G#5 . . . | "
          "A5 . . . C6 . A5 . | B5 . . . D6 . B5 . | C6 . B5 . A5 . E5 . | G#5 . . . B5 . . .",
          "", 1, true, false},
-        {"a2", "Am | G | F | E | Am | G | F | E",
-         "E5 . . . . . D5 C5 | D5 . . . B4 . . . | C5 . D5 . E5 . F5 . | G#5 . . . E5 . . . | "
-         "A5 . . . C6 . B5 A5 | B5 . . . G5 . . . | A5 . G5 . F5 . E5 . | E5 . . . . . - -",
+        {"a2", main_chords, main_tune,
          "A5 . . . E5 . . . | B5 . . . G5 . . . | A5 . . . C6 . . . | B5 . . . G#5 . . . | "
          "C6 . . . A5 . . . | D6 . . . B5 . . . | C6 . . . A5 . . . | B5 . . . . . . .",
          1, true, true},
