@@ -3,6 +3,11 @@
 // backdrop before it is blurred, a screenshot), then draw as a texture or
 // read back as an Image. Its rows are stored top-down, as GlCanvas draws
 // them with `begin(w, h, true)`.
+//
+// Lifetime: the target owns its framebuffer; its colour texture is shared,
+// so what was drawn stays drawable after the target is gone. Made only
+// with a live context (`create`); destroyed after the context, it skips
+// its GL calls.
 
 #include <memory>
 
