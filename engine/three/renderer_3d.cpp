@@ -110,7 +110,6 @@ vec3 linear_to_srgb(vec3 c) {
 }
 vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 diffuse, vec3 f0, float a) {
     float ndl = max(dot(n, l), 0.0);
-    if (ndl <= 0.0) return vec3(0.0);
     vec3 h = normalize(l + v);
     float ndh = max(dot(n, h), 0.0);
     float ndv = max(dot(n, v), 1e-4);
