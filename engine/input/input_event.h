@@ -79,6 +79,11 @@ struct InputEvent {
     bool is_pointer() const { return type != Type::KEY && type != Type::TEXT; }
     // A mouse button or a finger going down or up.
     bool is_press_or_release() const { return type == Type::MOUSE_BUTTON || type == Type::TOUCH; }
+    // A finger or the left mouse button: what presses, drags and scrolls controls.
+    bool is_primary() const {
+        return type == Type::TOUCH ||
+               (type == Type::MOUSE_BUTTON && button_index == static_cast<int>(MouseButton::LEFT));
+    }
 
     // The same event with its positions mapped by p -> p * scale + offset.
     InputEvent transformed(float scale, Vec2 offset) const {

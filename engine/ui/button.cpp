@@ -11,10 +11,6 @@
 namespace engine {
 
 namespace {
-bool is_primary(const InputEvent& e) {
-    return e.type == InputEvent::Type::TOUCH ||
-           (e.type == InputEvent::Type::MOUSE_BUTTON && e.button_index == static_cast<int>(MouseButton::LEFT));
-}
 constexpr int DEFAULT_ICON_GAP = 4;
 }  // namespace
 
@@ -149,7 +145,7 @@ void Button::_gui_input(const InputEvent& event) {
         }
         return;
     }
-    if (is_primary(event) && event.is_press_or_release()) {
+    if (event.is_primary() && event.is_press_or_release()) {
         accept_event();
         if (event.pressed) {
             if (_disabled) return;

@@ -27,11 +27,6 @@ std::string one_line(std::string_view text) {
     }
     return out;
 }
-
-bool is_primary(const InputEvent& e) {
-    return e.type == InputEvent::Type::TOUCH ||
-           (e.type == InputEvent::Type::MOUSE_BUTTON && e.button_index == static_cast<int>(MouseButton::LEFT));
-}
 }  // namespace
 
 LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
@@ -242,7 +237,7 @@ void LineEdit::_gui_input(const InputEvent& event) {
         if (event.pressed && handle_key(event)) accept_event();
         return;
     }
-    if (is_primary(event) && event.is_press_or_release()) {
+    if (event.is_primary() && event.is_press_or_release()) {
         accept_event();
         _selecting = event.pressed;
         if (event.pressed) move_caret(caret_at(event.position.x), false);

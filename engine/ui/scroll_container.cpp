@@ -8,10 +8,6 @@
 namespace engine {
 
 namespace {
-bool is_primary_press(const InputEvent& e) {
-    return e.type == InputEvent::Type::TOUCH ||
-           (e.type == InputEvent::Type::MOUSE_BUTTON && e.button_index == static_cast<int>(MouseButton::LEFT));
-}
 bool is_motion(const InputEvent& e) {
     return e.type == InputEvent::Type::DRAG || e.type == InputEvent::Type::MOUSE_MOTION;
 }
@@ -138,7 +134,7 @@ void ScrollContainer::place_content() {
 
 // Follows a press and its drag; true once the drag has passed the deadzone.
 bool ScrollContainer::track(const InputEvent& event) {
-    if (is_primary_press(event) && event.is_press_or_release()) {
+    if (event.is_primary() && event.is_press_or_release()) {
         _tracking = event.pressed;
         if (!event.pressed) _dragging = false;
         _press_at = event.position;
@@ -187,7 +183,7 @@ bool ScrollContainer::_steal_pointer(const InputEvent& event) {
         Vec2 most = max_scroll();
         return (scrolls(1) && most.y > 0) || (scrolls(0) && most.x > 0);
     }
-    if (is_primary_press(event) && event.pressed) {
+    if (event.is_primary() && event.pressed) {
         // The bars move the content themselves.
         for (ScrollBar* bar : _bars)
             if (bar->is_visible() && bar->rect().has_point(event.position)) {
@@ -205,7 +201,7 @@ void ScrollContainer::_gui_input(const InputEvent& event) {
         accept_event();
         return;
     }
-    if (is_primary_press(event) && event.is_press_or_release()) {
+    if (event.is_primary() && event.is_press_or_release()) {
         track(event);
         if (event.pressed) accept_event();
         return;
