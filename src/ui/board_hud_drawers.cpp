@@ -201,7 +201,10 @@ void BoardHud::show_quests(const PlayerState& own) {
     const bool any_ready = !own.ready_quests().empty();
     engine::Button& button = *drawer("quest").button;
     std::string label = Text::of("DRAWER_QUEST");
-    if (!open.empty()) label += " " + std::to_string(open.size());
+    if (!open.empty()) {
+        label += ' ';
+        label += std::to_string(open.size());
+    }
     button.set_tooltip_text(label);
     _quest_badge->set_text(open.empty() ? std::string() : std::to_string(open.size()));
     _quest_badge->set_visible(!open.empty());

@@ -66,7 +66,9 @@ TEST(Retarget, SamplesThirtyTimesASecondEndingOnTheClipsLength) {
         const auto& times = baked->track(spine).times;
         ASSERT_EQ(times.size(), c.keys) << c.length;
         EXPECT_DOUBLE_EQ(times.back(), c.length);
-        if (c.keys > 1) EXPECT_NEAR(times[times.size() - 2], c.second_to_last, 1e-12);
+        if (c.keys > 1) {
+            EXPECT_NEAR(times[times.size() - 2], c.second_to_last, 1e-12);
+        }
     }
 }
 

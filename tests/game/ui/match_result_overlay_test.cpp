@@ -114,7 +114,9 @@ TEST_F(ResultOverlayTest, TheRankRowShowsPlaceChangeAndCoinsWithTheRightSound) {
         EXPECT_EQ(overlay->change_line().text(), c.change);
         EXPECT_EQ(overlay->change_line().theme_color("font_color"), c.colour);
         EXPECT_EQ(sfx.cached_count(), c.sound ? 1u : 0u) << c.change;
-        if (c.sound) EXPECT_NE(sfx.cached(c.sound), nullptr) << c.sound;
+        if (c.sound) {
+            EXPECT_NE(sfx.cached(c.sound), nullptr) << c.sound;
+        }
         root().remove_child(sfx);
     }
 }
