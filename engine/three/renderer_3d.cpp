@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/gl_program.h"
 #include "engine/render/texture.h"
 #include "engine/three/camera_3d.h"
 #include "engine/three/directional_light_3d.h"
@@ -161,43 +162,12 @@ void main() {
 )";
 
 
-GLuint compile(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[2048] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        log::error("three", std::string("shader: ") + info);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 ShaderProgram3D make_program(int dir_lights, int omni_lights) {
     ShaderProgram3D p;
     std::string fragment = "#version 300 es\n#define DIR_LIGHTS " + std::to_string(dir_lights) +
                            "\n#define OMNI_LIGHTS " + std::to_string(omni_lights) + "\n" + FRAGMENT_SHADER;
-    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER), fs = compile(GL_FRAGMENT_SHADER, fragment.c_str());
-    if (!vs || !fs) return p;
-    GLuint id = glCreateProgram();
-    glAttachShader(id, vs);
-    glAttachShader(id, fs);
-    glLinkProgram(id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char info[2048] = {};
-        glGetProgramInfoLog(id, sizeof info, nullptr, info);
-        log::error("three", std::string("shader link: ") + info);
-        glDeleteProgram(id);
-        return p;
-    }
+    GLuint id = link_gl_program(VERTEX_SHADER, fragment.c_str(), "three");
+    if (!id) return p;
     p.id = id;
     auto u = [id](const char* name) { return glGetUniformLocation(id, name); };
     p.model = u("u_model");
