@@ -27,6 +27,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui.h"
+#include "floor_frame.h"
 #include "tutorial/tutorial_coach.h"
 
 namespace {
@@ -34,19 +35,8 @@ namespace {
 constexpr engine::Vec2 VIEWPORT{1408, 768};
 constexpr engine::Vec2 WIDE{1792, 768};
 
-// An off-screen window of one size and the floor frame's picture for it.
-struct Window {
-    engine::Vec2 size;
-    std::unique_ptr<engine::RenderTarget> target;
-    std::shared_ptr<engine::Texture> floor_picture;
-
-    explicit Window(engine::Vec2 s)
-        : size(s), target(engine::RenderTarget::create(static_cast<int>(s.x), static_cast<int>(s.y))),
-          floor_picture(engine::Texture::from_image(
-              engine::Image(static_cast<int>(s.x), static_cast<int>(s.y), engine::Color::hex("3d1c0c")))) {}
-    int w() const { return static_cast<int>(size.x); }
-    int h() const { return static_cast<int>(size.y); }
-};
+// An off-screen window of one size, with the floor frame for it.
+using Window = bench::FloorFrame;
 
 struct Setup {
     std::unique_ptr<Window> board_window;
@@ -67,8 +57,8 @@ Setup* setup() {
         std::filesystem::create_directories(scratch);
         setenv("VARENDALI_DATA_DIR", scratch.string().c_str(), 1);
         auto* made = new Setup();  // kept for the process, like the context
-        made->board_window = std::make_unique<Window>(VIEWPORT);
-        made->wide_window = std::make_unique<Window>(WIDE);
+        made->board_window = Window::make(static_cast<int>(VIEWPORT.x), static_cast<int>(VIEWPORT.y));
+        made->wide_window = Window::make(static_cast<int>(WIDE.x), static_cast<int>(WIDE.y));
         made->tree = std::make_unique<engine::SceneTree>(&made->clock);
         engine::Gui::of(*made->tree).set_viewport_size(VIEWPORT);
         made->tree->root().add<varendali::SfxPlayer>();
@@ -83,24 +73,15 @@ Setup* setup() {
     return s;
 }
 
-double floor_frame(Setup& s, Window& window) {
-    auto start = std::chrono::steady_clock::now();
-    window.target->bind();
-    engine::GlCanvas::clear({0, 0, 0, 1});
-    s.canvas.begin(window.w(), window.h(), true);
-    s.canvas.draw_texture_rect(window.floor_picture, {{0, 0}, window.size});
-    s.canvas.end();
-    glFinish();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+double floor_frame(Window& window) { return window.run(); }
 
 double board_frame(Setup& s, Window& window) {
     auto start = std::chrono::steady_clock::now();
     s.tree->frame(1.0 / 60);
     window.target->bind();
     engine::GlCanvas::clear({0, 0, 0, 1});
-    s.canvas.begin(window.w(), window.h(), true);
-    s.renderer.draw(s.tree->root(), s.canvas, window.size);
+    s.canvas.begin(window.width, window.height, true);
+    s.renderer.draw(s.tree->root(), s.canvas, window.size());
     s.canvas.end();
     glFinish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -108,23 +89,23 @@ double board_frame(Setup& s, Window& window) {
 
 void BM_FloorFrame(benchmark::State& state) {
     Setup* s = setup();
-    if (!s || !s->board_window->target) return state.SkipWithError("no GL");
-    for (auto _ : state) floor_frame(*s, *s->board_window);
+    if (!s || !s->board_window) return state.SkipWithError("no GL");
+    for (auto _ : state) floor_frame(*s->board_window);
 }
 BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMicrosecond);
 
 void board_case(benchmark::State& state, bool wide) {
     Setup* s = setup();
-    if (!s || !s->board_window->target || !s->wide_window->target) return state.SkipWithError("no GL");
+    if (!s || !s->board_window || !s->wide_window) return state.SkipWithError("no GL");
     Window& window = wide ? *s->wide_window : *s->board_window;
-    engine::Gui::of(*s->tree).set_viewport_size(window.size);
+    engine::Gui::of(*s->tree).set_viewport_size(window.size());
     s->tree->frame(1.0 / 60);
     double board = 0, floor = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         board += board_frame(*s, window);
         state.PauseTiming();
-        floor += floor_frame(*s, window);  // interleaved, so both see the same machine load
+        floor += floor_frame(window);  // interleaved, so both see the same machine load
         state.ResumeTiming();
         ++frames;
     }

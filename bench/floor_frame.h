@@ -1,7 +1,7 @@
 #pragma once
 // The floor frame every frame-cost benchmark is measured against: one
 // full-screen textured rectangle into an off-screen target at the design
-// size, ended with glFinish so the GPU's work counts (an off-screen swap
+// size (or another window size), ended with glFinish so the GPU's work counts (an off-screen swap
 // costs nothing). Made on first use and kept for the process, like the GL
 // context it needs; null when there is no GL.
 
@@ -22,28 +22,35 @@ namespace bench {
 struct FloorFrame {
     static constexpr int W = 1408, H = 768;
 
+    int width = W, height = H;
     std::unique_ptr<engine::RenderTarget> target;
     std::shared_ptr<engine::Texture> backdrop;
     engine::GlCanvas canvas;
 
+    // A floor frame of another window size; null when there is no GL.
+    static std::unique_ptr<FloorFrame> make(int width, int height) {
+        if (!engine::GlContext::ensure_headless()) return nullptr;
+        auto target = engine::RenderTarget::create(width, height);
+        if (!target) return nullptr;
+        auto f = std::make_unique<FloorFrame>();
+        f->width = width;
+        f->height = height;
+        f->target = std::move(target);
+        f->backdrop = engine::Texture::from_image(engine::Image(width, height, engine::Color::hex("3d1c0c")));
+        return f;
+    }
+    // The one at the design size, kept for the process.
     static FloorFrame* shared() {
-        static FloorFrame* made = []() -> FloorFrame* {
-            if (!engine::GlContext::ensure_headless()) return nullptr;
-            auto target = engine::RenderTarget::create(W, H);
-            if (!target) return nullptr;
-            auto* f = new FloorFrame();  // never freed: the GL context outlives main
-            f->target = std::move(target);
-            f->backdrop = engine::Texture::from_image(engine::Image(W, H, engine::Color::hex("3d1c0c")));
-            return f;
-        }();
+        static FloorFrame* made = make(W, H).release();  // never freed: the GL context outlives main
         return made;
     }
+    engine::Vec2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 
     // Binds the target, clears it and opens a canvas frame on it.
     void begin() {
         target->bind();
         engine::GlCanvas::clear({0, 0, 0, 1});
-        canvas.begin(W, H, true);
+        canvas.begin(width, height, true);
     }
     void finish() {
         canvas.end();
@@ -53,7 +60,7 @@ struct FloorFrame {
     double run() {
         auto start = std::chrono::steady_clock::now();
         begin();
-        canvas.draw_texture_rect(backdrop, {{0, 0}, {W, H}});
+        canvas.draw_texture_rect(backdrop, {{0, 0}, size()});
         finish();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
