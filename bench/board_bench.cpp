@@ -8,8 +8,8 @@
 // multiple of the floor frame (goal: at most 3), and the one-time cost of
 // building the scene (painting the map, blurring the backdrop).
 
-#include <benchmark/benchmark.h>
 #include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // work is counted. Goal: a figure view under 2 ms a frame. The "ratio"
 // counter is the figure frame's cost over the empty frame's.
 
-#include <benchmark/benchmark.h>
 #include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>

@@ -87,8 +87,7 @@ void BM_WholeMatch(benchmark::State& state) {
         rounds += run.rounds;
         benchmark::DoNotOptimize(run);
     }
-    state.counters["rounds"] =
-        benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
+    state.counters["rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond);
 
@@ -119,9 +118,10 @@ void BM_TwoHundredSeeds(benchmark::State& state) {
             state.counters["wins_seat" + std::to_string(seat)] = wins[seat];
         state.counters["no_winner"] = no_winner;
         state.counters["unfinished"] = unfinished;
-        std::printf("%d seeds: median %.3f ms per match, %.2f rounds per match, wins by seat %d %d %d %d, "
-                    "no winner %d, unfinished %d\n",
-                    SEEDS, median, mean_rounds, wins[0], wins[1], wins[2], wins[3], no_winner, unfinished);
+        std::printf(
+            "%d seeds: median %.3f ms per match, %.2f rounds per match, wins by seat %d %d %d %d, "
+            "no winner %d, unfinished %d\n",
+            SEEDS, median, mean_rounds, wins[0], wins[1], wins[2], wins[3], no_winner, unfinished);
     }
 }
 BENCHMARK(BM_TwoHundredSeeds)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -56,7 +56,8 @@ struct BusyScene {
         for (int i = 0; i < 100; ++i)
             c.draw_circle({static_cast<float>(i % 25) * 56 + 28, static_cast<float>(i / 25) * 60 + 500}, 20, gold);
         for (int i = 0; i < 50; ++i) {
-            const engine::Vec2 pts[] = {{static_cast<float>(i) * 28, 400}, {static_cast<float>(i) * 28 + 14, 440},
+            const engine::Vec2 pts[] = {{static_cast<float>(i) * 28, 400},
+                                        {static_cast<float>(i) * 28 + 14, 440},
                                         {static_cast<float>(i) * 28 + 28, 400}};
             c.draw_polyline(pts, gold, 3, false, true);
         }

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "board/board_scene.h"
 #include "board/board_renderer.h"
+#include "board/board_scene.h"
 #include "engine/scene/node.h"
 #include "play/match_controller.h"
 #include "play/player_token.h"
@@ -73,7 +73,8 @@ private:
         board.set_blocked(match.blockers_for(&own).keys());
         std::vector<int> route = match.route_to(own, PREVIEW_TARGET);
         board.set_preview_path(route);
-        hud.set_movement(match.moves_left - static_cast<int>(route.size()) + 1, varendali::MatchController::MOVEMENT_POINTS);
+        hud.set_movement(match.moves_left - static_cast<int>(route.size()) + 1,
+                         varendali::MatchController::MOVEMENT_POINTS);
     }
 };
 

@@ -9,7 +9,8 @@ const ShotScreen SCREENS[] = {
     {"board", "the board mid-match: map, islands, paths, tokens, HUD, pips and story feed", make_board},
     {"empty", "the game's empty window in the background colour", make_empty_screen},
     {"figures", "every character figure in its idle pose, with its model id", make_figure_sheet},
-    {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach", make_kit_gallery},
+    {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach",
+     make_kit_gallery},
     {"test_pattern", "canvas primitives, text sizes with outline and shadow, a blurred picture", make_test_pattern},
 };
 }  // namespace

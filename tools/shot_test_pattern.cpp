@@ -44,7 +44,8 @@ public:
         _font = engine::Font::default_font();
         // The theme's optional faces, when tools/fetch_fonts has installed them.
         if (engine::Resources::exists("assets/fonts/Cinzel-Variable.ttf"))
-            _heading = engine::Font::load(engine::Resources::locate("assets/fonts/Cinzel-Variable.ttf"), {{"wght", 700}});
+            _heading =
+                engine::Font::load(engine::Resources::locate("assets/fonts/Cinzel-Variable.ttf"), {{"wght", 700}});
         if (engine::Resources::exists("assets/fonts/CinzelDecorative-Bold.ttf"))
             _display = engine::Font::load(engine::Resources::locate("assets/fonts/CinzelDecorative-Bold.ttf"));
         _layout.set_font(_font);
@@ -83,7 +84,8 @@ private:
         c.draw_dashed_line({20, 120}, {220, 120}, GOLD, 2, 10, 6, true);
         const Vec2 zig[] = {{240, 100}, {270, 20}, {300, 100}, {330, 30}, {360, 100}, {390, 60}};
         c.draw_polyline(zig, TRIM, 4, false, true);
-        const Vec2 star[] = {{470, 15}, {483, 50}, {520, 52}, {490, 74}, {501, 110}, {470, 88}, {439, 110}, {450, 74}, {420, 52}, {457, 50}};
+        const Vec2 star[] = {{470, 15}, {483, 50},  {520, 52}, {490, 74}, {501, 110},
+                             {470, 88}, {439, 110}, {450, 74}, {420, 52}, {457, 50}};
         c.draw_polygon(star, GOLD, true);
         c.draw_polyline(star, Color::hex("24100a"), 2, true, true);
         // Circles, an ellipse, rings and arcs.
@@ -139,7 +141,8 @@ private:
     // A scaled, clipped corner: curves and text keep their edges at 2.5x.
     void draw_scaled_corner(engine::Canvas& c) const {
         engine::Canvas::ClipScope clip(c, {{960, 540}, {430, 210}});
-        engine::Canvas::TransformScope t(c, engine::Transform2D::translation({960, 540}) * engine::Transform2D::scaling(2.5f));
+        engine::Canvas::TransformScope t(
+            c, engine::Transform2D::translation({960, 540}) * engine::Transform2D::scaling(2.5f));
         c.draw_circle({40, 40}, 30, GOOD);
         c.draw_ring({40, 40}, 10, 20, Color::hex("24100a"));
         c.draw_text(_font, 14, {80, 40}, "2.5x scaled", engine::TextStyle{PARCHMENT, 3, Color::hex("0b1717")});

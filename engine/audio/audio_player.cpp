@@ -189,7 +189,9 @@ void AudioPlayer::advance_silently(double delta) {
     if (_silent_left <= 0) _silent_playing = false;
 }
 
-void AudioPlayer::_enter_tree() { _refill = tree()->process_frame().connect(*this, [this] { refill(); }); }
+void AudioPlayer::_enter_tree() {
+    _refill = tree()->process_frame().connect(*this, [this] { refill(); });
+}
 
 void AudioPlayer::_exit_tree() {
     _refill.disconnect();

@@ -46,7 +46,10 @@ public:
     void advance(double seconds) { _seconds += seconds; }
     void set_unix_seconds(std::int64_t unix_time) { _unix = unix_time - static_cast<std::int64_t>(_seconds); }
     // Pins the calendar date; unset, the date follows Unix time in UTC.
-    void set_local_date(CalendarDate date) { _date = date; _date_set = true; }
+    void set_local_date(CalendarDate date) {
+        _date = date;
+        _date_set = true;
+    }
 
 private:
     double _seconds = 0;

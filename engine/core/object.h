@@ -39,8 +39,8 @@ public:
     Weak(T* object) { reset(object); }
     Weak(T& object) { reset(&object); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other) : _ptr(other.get()), _life(other.get() ? other.life_token() : std::weak_ptr<const void>{}) {}
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other)
+        : _ptr(other.get()), _life(other.get() ? other.life_token() : std::weak_ptr<const void>{}) {}
 
     void reset(T* object = nullptr) {
         _ptr = object;

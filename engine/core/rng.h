@@ -10,8 +10,8 @@ namespace engine {
 
 class Rng {
 public:
-    Rng();                                // seeded unpredictably
-    explicit Rng(std::uint64_t seed);     // a repeatable sequence
+    Rng();                             // seeded unpredictably
+    explicit Rng(std::uint64_t seed);  // a repeatable sequence
 
     void seed(std::uint64_t seed);
     void randomize();

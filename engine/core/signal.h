@@ -95,10 +95,11 @@ public:
         return _state->add(std::move(slot), receiver.life(), true, flags);
     }
     template <class R>
-        requires std::is_base_of_v<Object, R>
-    Connection connect(R& receiver, void (R::*method)(Args...), ConnectFlags flags = ConnectFlags::NONE) {
+    requires std::is_base_of_v<Object, R> Connection connect(R& receiver, void (R::*method)(Args...),
+                                                             ConnectFlags flags = ConnectFlags::NONE) {
         R* target = &receiver;
-        return connect(receiver, [target, method](Args... args) { (target->*method)(args...); }, flags);
+        return connect(
+            receiver, [target, method](Args... args) { (target->*method)(args...); }, flags);
     }
 
     // True while some live connection is bound to `receiver`.

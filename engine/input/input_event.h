@@ -15,16 +15,16 @@ struct InputEvent {
     enum class Type { MOUSE_BUTTON, MOUSE_MOTION, TOUCH, DRAG, KEY, TEXT };
 
     Type type = Type::MOUSE_MOTION;
-    Vec2 position;        // pointer, touch and drag events
-    Vec2 relative;        // motion and drag events
-    int button_index = 0; // mouse button events (MouseButton values)
-    int finger_index = 0; // touch and drag events
-    int keycode = 0;      // key events: SDL key codes
-    bool pressed = false; // button, touch (finger down) and key events
-    bool echo = false;    // key events: an automatic repeat
-    bool shift = false;   // key events: a shift key is held
-    bool ctrl = false;    // key events: a control (or command) key is held
-    std::string text;     // text events: the typed characters, UTF-8
+    Vec2 position;         // pointer, touch and drag events
+    Vec2 relative;         // motion and drag events
+    int button_index = 0;  // mouse button events (MouseButton values)
+    int finger_index = 0;  // touch and drag events
+    int keycode = 0;       // key events: SDL key codes
+    bool pressed = false;  // button, touch (finger down) and key events
+    bool echo = false;     // key events: an automatic repeat
+    bool shift = false;    // key events: a shift key is held
+    bool ctrl = false;     // key events: a control (or command) key is held
+    std::string text;      // text events: the typed characters, UTF-8
 
     static InputEvent mouse_button(int button, bool pressed, Vec2 position) {
         InputEvent e;

@@ -68,7 +68,8 @@ ConfigFile::LoadStatus ConfigFile::parse(std::string_view text, std::string_view
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
         if (!parse_line(trim(line), number, current)) {
-            log::warning(TAG, str_format("%s: line not understood; the file is ignored", where(_origin, number).c_str()));
+            log::warning(TAG,
+                         str_format("%s: line not understood; the file is ignored", where(_origin, number).c_str()));
             _sections.clear();
             return LoadStatus::INVALID;
         }
@@ -214,8 +215,9 @@ const ConfigFile::Entry* ConfigFile::typed_entry(std::string_view section, std::
     if (fits(entry->value)) return entry;
     if (!entry->warned) {
         entry->warned = true;
-        log::warning(TAG, str_format("%s: [%.*s] %s should be %s; using the default", where(_origin, entry->line).c_str(),
-                                     static_cast<int>(section.size()), section.data(), entry->key.c_str(), wanted));
+        log::warning(TAG,
+                     str_format("%s: [%.*s] %s should be %s; using the default", where(_origin, entry->line).c_str(),
+                                static_cast<int>(section.size()), section.data(), entry->key.c_str(), wanted));
     }
     return nullptr;
 }
@@ -227,7 +229,8 @@ std::string ConfigFile::get_string(std::string_view section, std::string_view ke
 
 std::int64_t ConfigFile::get_int(std::string_view section, std::string_view key, std::int64_t fallback) const {
     const Entry* entry = typed_entry(section, key, "a whole number", [](const Json& v) {
-        if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int64_t>::max());
+        if (v.is_number_unsigned())
+            return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int64_t>::max());
         return v.is_number_integer();
     });
     return entry ? entry->value.get<std::int64_t>() : fallback;

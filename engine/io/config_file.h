@@ -74,7 +74,7 @@ private:
     struct Entry {
         std::string key;
         Json value;
-        int line = 0;                // where it was read; 0 when set in code
+        int line = 0;                 // where it was read; 0 when set in code
         mutable bool warned = false;  // a wrong-typed read has been reported
     };
     struct Section {

@@ -8,8 +8,6 @@ std::optional<Json> parse_json(std::string_view text) {
     return value;
 }
 
-std::string json_to_text(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string json_to_text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace engine

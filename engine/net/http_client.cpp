@@ -14,13 +14,13 @@ namespace engine {
 
 const char* to_string(HttpResult result) {
     switch (result) {
-    case HttpResult::OK: return "ok";
-    case HttpResult::CANT_START: return "cannot start";
-    case HttpResult::CONNECTION_FAILED: return "connection failed";
-    case HttpResult::TLS_FAILED: return "TLS check failed";
-    case HttpResult::TIMEOUT: return "timed out";
-    case HttpResult::TOO_LARGE: return "reply too large";
-    case HttpResult::CANCELLED: return "cancelled";
+        case HttpResult::OK: return "ok";
+        case HttpResult::CANT_START: return "cannot start";
+        case HttpResult::CONNECTION_FAILED: return "connection failed";
+        case HttpResult::TLS_FAILED: return "TLS check failed";
+        case HttpResult::TIMEOUT: return "timed out";
+        case HttpResult::TOO_LARGE: return "reply too large";
+        case HttpResult::CANCELLED: return "cancelled";
     }
     return "unknown";
 }
@@ -55,18 +55,18 @@ std::size_t write_body(char* data, std::size_t size, std::size_t count, void* us
 
 HttpResult result_of(CURLcode code, bool too_large) {
     switch (code) {
-    case CURLE_OK: return HttpResult::OK;
-    case CURLE_OPERATION_TIMEDOUT: return HttpResult::TIMEOUT;
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_INVALIDCERTSTATUS: return HttpResult::TLS_FAILED;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT: return HttpResult::CANT_START;
-    case CURLE_WRITE_ERROR: return too_large ? HttpResult::TOO_LARGE : HttpResult::CONNECTION_FAILED;
-    default: return HttpResult::CONNECTION_FAILED;
+        case CURLE_OK: return HttpResult::OK;
+        case CURLE_OPERATION_TIMEDOUT: return HttpResult::TIMEOUT;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_INVALIDCERTSTATUS: return HttpResult::TLS_FAILED;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: return HttpResult::CANT_START;
+        case CURLE_WRITE_ERROR: return too_large ? HttpResult::TOO_LARGE : HttpResult::CONNECTION_FAILED;
+        default: return HttpResult::CONNECTION_FAILED;
     }
 }
 
@@ -159,7 +159,9 @@ struct HttpClient::State {
             long status = 0;
             curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             CURLcode code = message->data.result;
-            std::string error = code == CURLE_OK ? std::string() : std::string(transfer->error[0] ? transfer->error : curl_easy_strerror(code));
+            std::string error = code == CURLE_OK
+                                    ? std::string()
+                                    : std::string(transfer->error[0] ? transfer->error : curl_easy_strerror(code));
             finish(*transfer, result_of(code, transfer->too_large), status, std::move(error));
         }
     }

@@ -99,7 +99,8 @@ void App::update_sizes() {
     SDL_GetWindowSize(_window, &ww, &wh);
     SDL_GL_GetDrawableSize(_window, &dw, &dh);
     if (dw <= 0 || dh <= 0) dw = ww, dh = wh;
-    _input.set_sizes({static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(dw), static_cast<float>(dh)});
+    _input.set_sizes({static_cast<float>(ww), static_cast<float>(wh)},
+                     {static_cast<float>(dw), static_cast<float>(dh)});
     Vec2 size{static_cast<float>(dw), static_cast<float>(dh)};
     if (size == _viewport) return;
     bool first = _viewport == Vec2{};
@@ -116,8 +117,8 @@ void App::poll_events() {
             _tree.quit(0);
             continue;
         }
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                          e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             update_sizes();
             continue;
         }
@@ -156,8 +157,7 @@ bool App::frame() {
 
 int App::run() {
     if (!_window && !init()) return 1;
-    while (frame()) {
-    }
+    while (frame()) {}
     return _tree.exit_code();
 }
 

@@ -18,9 +18,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/platform/sdl_input.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/gl_canvas.h"
-#include "engine/platform/sdl_input.h"
 #include "engine/scene/scene_tree.h"
 
 struct SDL_Window;
@@ -32,9 +32,9 @@ struct AppOptions {
     int width = 1408;
     int height = 768;
     bool vsync = true;
-    bool hidden = false;        // no visible window (tools; implied by SDL's offscreen driver)
-    int frames = -1;            // quit after this many frames; -1 runs until closed
-    std::string screenshot;     // save the last frame drawn here
+    bool hidden = false;     // no visible window (tools; implied by SDL's offscreen driver)
+    int frames = -1;         // quit after this many frames; -1 runs until closed
+    std::string screenshot;  // save the last frame drawn here
     Color background{0, 0, 0, 1};
 };
 

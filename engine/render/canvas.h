@@ -118,8 +118,8 @@ public:
     // --- textures and text ----------------------------------------------------
     // Draws `source` (texel rectangle of the texture; empty = the whole
     // texture) into `rect`, multiplied by `modulate`. A null texture draws nothing.
-    virtual void draw_texture_rect(const std::shared_ptr<Texture>& texture, const Rect2& rect, Color modulate = {1, 1, 1, 1},
-                                   const Rect2& source = {}) = 0;
+    virtual void draw_texture_rect(const std::shared_ptr<Texture>& texture, const Rect2& rect,
+                                   Color modulate = {1, 1, 1, 1}, const Rect2& source = {}) = 0;
     // A nine-slice: corners drawn unscaled, edges and middle stretched.
     // Margins (left, top, right, bottom) are texels of `source` and also the
     // drawn corner sizes; they shrink proportionally when `rect` is smaller.

@@ -18,7 +18,8 @@ void CanvasRenderer::find_layers(Node& node, Vec2 viewport) {
     for (const auto& child : node.children()) {
         if (auto* layer = dynamic_cast<CanvasLayer*>(child.get())) {
             if (layer->is_visible())
-                _layers.push_back({layer, layer->layer(), static_cast<int>(_layers.size()), layer_transform(*layer, viewport)});
+                _layers.push_back(
+                    {layer, layer->layer(), static_cast<int>(_layers.size()), layer_transform(*layer, viewport)});
         }
         find_layers(*child, viewport);
     }
@@ -44,8 +45,8 @@ void CanvasRenderer::collect(Node& node, const State& state) {
             next.clip = state.clipped ? state.clip.intersection(in_view) : in_view;
             next.clipped = true;
         }
-        _entries.push_back({item, next.transform, next.modulate * item->self_modulate(), next.clipped, next.clip, next.z,
-                            static_cast<int>(_entries.size())});
+        _entries.push_back({item, next.transform, next.modulate * item->self_modulate(), next.clipped, next.clip,
+                            next.z, static_cast<int>(_entries.size())});
         collect(child, next);
     }
 }
@@ -55,8 +56,9 @@ void CanvasRenderer::draw(Node& root, Canvas& canvas, Vec2 viewport) {
     _layers.push_back({&root, 0, 0, Transform2D::identity()});
     find_layers(root, viewport);
     // Sorting by (layer, order) keeps tree order for equal layers without a stable sort's buffer.
-    std::sort(_layers.begin(), _layers.end(),
-              [](const Layer& a, const Layer& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+    std::sort(_layers.begin(), _layers.end(), [](const Layer& a, const Layer& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
     _items_drawn = 0;
     for (const Layer& layer : _layers) {
         _entries.clear();

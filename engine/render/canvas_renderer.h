@@ -48,7 +48,7 @@ private:
         Transform2D transform;  // local to viewport pixels
         Color modulate;         // inherited modulate times self modulate
         bool clipped;
-        Rect2 clip;             // viewport pixels
+        Rect2 clip;  // viewport pixels
         int z;
         int order;
     };

@@ -84,7 +84,8 @@ bool GlCanvas::ensure_gl() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(CanvasVertex, rgba)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(CanvasVertex, rgba)));
     glBindVertexArray(0);
     return true;
 }
@@ -245,8 +246,7 @@ void GlCanvas::draw_polyline(std::span<const Vec2> points, Color color, float wi
     _tess.stroke(points, closed, width, color * modulate(), antialiased);
 }
 
-void GlCanvas::draw_dashed_line(Vec2 from, Vec2 to, Color color, float width, float dash, float gap,
-                                bool antialiased) {
+void GlCanvas::draw_dashed_line(Vec2 from, Vec2 to, Color color, float width, float dash, float gap, bool antialiased) {
     auto scope = prepare_solid();
     if (!scope) return;
     float length = from.distance_to(to);
@@ -327,8 +327,9 @@ void GlCanvas::draw_texture_rect(const std::shared_ptr<Texture>& texture, const 
     // Small interface pictures still on the CPU (boxes, icons) draw from the
     // glyph atlas, so a screen's boxes, text and shapes share one batch.
     Image* pixels = texture->pixels();
-    if (texture->atlased() && pixels && !texture->uploaded() && !texture->flipped() && texture->filter() == Texture::Filter::LINEAR &&
-        texture->width() <= GlyphAtlas::MAX_PICTURE && texture->height() <= GlyphAtlas::MAX_PICTURE) {
+    if (texture->atlased() && pixels && !texture->uploaded() && !texture->flipped() &&
+        texture->filter() == Texture::Filter::LINEAR && texture->width() <= GlyphAtlas::MAX_PICTURE &&
+        texture->height() <= GlyphAtlas::MAX_PICTURE) {
         GlyphAtlas& atlas = GlyphAtlas::shared();
         if (const GlyphAtlas::Entry* at = atlas.find_or_add_picture(texture->id(), texture->revision(), *pixels)) {
             auto scope = prepare(atlas.texture());

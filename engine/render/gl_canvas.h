@@ -86,8 +86,8 @@ private:
         std::uint32_t count = 0;
     };
     struct Drawn {
-        Rect2 bounds;       // of the draw's vertices, target pixels
-        std::size_t batch;  // the batch it joined (also its list)
+        Rect2 bounds;              // of the draw's vertices, target pixels
+        std::size_t batch;         // the batch it joined (also its list)
         std::size_t latest_batch;  // the highest batch of this and every earlier draw
     };
     // One draw in progress: its triangles go to the staging list and are
@@ -121,7 +121,7 @@ private:
 
     std::vector<CanvasVertex> _vertices;
     std::vector<std::uint32_t> _staging;
-    std::vector<std::uint32_t> _indices;  // every batch's, in drawing order, at `end`
+    std::vector<std::uint32_t> _indices;             // every batch's, in drawing order, at `end`
     std::vector<std::vector<std::uint32_t>> _lists;  // kept between frames
     std::vector<Batch> _batches;
     std::vector<Drawn> _draws;

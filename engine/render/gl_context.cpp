@@ -1,7 +1,7 @@
 #include "engine/render/gl_context.h"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include "engine/core/log.h"
 

@@ -118,7 +118,9 @@ void box_pass(std::vector<float>& px, std::vector<float>& tmp, int w, int h, int
 }  // namespace
 
 Image::Image(int width, int height, Color fill_color)
-    : _width(std::max(0, width)), _height(std::max(0, height)), _pixels(static_cast<std::size_t>(_width) * _height * 4) {
+    : _width(std::max(0, width)),
+      _height(std::max(0, height)),
+      _pixels(static_cast<std::size_t>(_width) * _height * 4) {
     fill(fill_color);
 }
 
@@ -177,8 +179,7 @@ void Image::blit(const Image& src, int x, int y) {
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(_width, x + src._width), y1 = std::min(_height, y + src._height);
     if (x1 <= x0) return;
-    for (int yy = y0; yy < y1; ++yy)
-        std::copy_n(src.row(yy - y) + (x0 - x) * 4, (x1 - x0) * 4, row(yy) + x0 * 4);
+    for (int yy = y0; yy < y1; ++yy) std::copy_n(src.row(yy - y) + (x0 - x) * 4, (x1 - x0) * 4, row(yy) + x0 * 4);
 }
 
 Image Image::cropped(int x, int y, int w, int h) const {

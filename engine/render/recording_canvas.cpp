@@ -145,8 +145,8 @@ void RecordingCanvas::draw_dashed_line(Vec2 from, Vec2 to, Color color, float wi
     c.antialiased = antialiased;
 }
 
-void RecordingCanvas::draw_arc(Vec2 center, float radius, float start_angle, float end_angle, Color color,
-                               float width, int point_count, bool antialiased) {
+void RecordingCanvas::draw_arc(Vec2 center, float radius, float start_angle, float end_angle, Color color, float width,
+                               int point_count, bool antialiased) {
     auto& c = add(Kind::ARC);
     c.center = center;
     c.radii = {radius, radius};

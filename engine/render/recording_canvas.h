@@ -24,10 +24,25 @@ namespace engine {
 
 struct CanvasCommand {
     enum class Kind {
-        LINE, POLYLINE, DASHED_LINE, ARC,
-        CIRCLE, ELLIPSE, RING, RECT, RECT_OUTLINE, POLYGON, COLORED_POLYGON,
-        TEXTURE_RECT, TEXT,
-        PUSH_TRANSFORM, POP_TRANSFORM, PUSH_CLIP, POP_CLIP, PUSH_MODULATE, POP_MODULATE,
+        LINE,
+        POLYLINE,
+        DASHED_LINE,
+        ARC,
+        CIRCLE,
+        ELLIPSE,
+        RING,
+        RECT,
+        RECT_OUTLINE,
+        POLYGON,
+        COLORED_POLYGON,
+        TEXTURE_RECT,
+        TEXT,
+        PUSH_TRANSFORM,
+        POP_TRANSFORM,
+        PUSH_CLIP,
+        POP_CLIP,
+        PUSH_MODULATE,
+        POP_MODULATE,
     };
 
     Kind kind = Kind::LINE;

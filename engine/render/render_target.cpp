@@ -17,7 +17,8 @@ void unpremultiply(Image& img) {
     for (std::size_t i = 0; i < px.size(); i += 4) {
         unsigned a = px[i + 3];
         if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c) px[i + c] = static_cast<std::uint8_t>(std::min(255u, (px[i + c] * 255u + a / 2) / a));
+        for (int c = 0; c < 3; ++c)
+            px[i + c] = static_cast<std::uint8_t>(std::min(255u, (px[i + c] * 255u + a / 2) / a));
     }
 }
 }  // namespace

@@ -32,7 +32,10 @@ public:
         : _vertices(vertices), _indices(indices) {}
 
     // The state for the shapes that follow.
-    void set_transform(const Transform2D& t) { _transform = t; _scale = t.scale_factor(); }
+    void set_transform(const Transform2D& t) {
+        _transform = t;
+        _scale = t.scale_factor();
+    }
     // Where untextured shapes sample the texture (a white texel), in texels.
     void set_solid_uv(Vec2 uv) { _solid_uv = uv; }
     const Transform2D& transform() const { return _transform; }

@@ -55,8 +55,10 @@ struct Transform2D {
     Rect2 xform_rect(const Rect2& r) const {
         Vec2 a = xform(r.position), b = xform({r.position.x + r.size.x, r.position.y});
         Vec2 c = xform({r.position.x, r.position.y + r.size.y}), d = xform(r.end());
-        Vec2 lo{std::fmin(std::fmin(a.x, b.x), std::fmin(c.x, d.x)), std::fmin(std::fmin(a.y, b.y), std::fmin(c.y, d.y))};
-        Vec2 hi{std::fmax(std::fmax(a.x, b.x), std::fmax(c.x, d.x)), std::fmax(std::fmax(a.y, b.y), std::fmax(c.y, d.y))};
+        Vec2 lo{std::fmin(std::fmin(a.x, b.x), std::fmin(c.x, d.x)),
+                std::fmin(std::fmin(a.y, b.y), std::fmin(c.y, d.y))};
+        Vec2 hi{std::fmax(std::fmax(a.x, b.x), std::fmax(c.x, d.x)),
+                std::fmax(std::fmax(a.y, b.y), std::fmax(c.y, d.y))};
         return {lo, hi - lo};
     }
 

@@ -128,7 +128,7 @@ private:
     bool _ready_done = false;
     bool _queued_for_deletion = false;
     bool _entering = false;  // between _enter_tree and the end of the children's entry
-    int _walking = 0;  // > 0 while the tree walks this node's children
+    int _walking = 0;        // > 0 while the tree walks this node's children
 
     Signal<> _tree_entered;
     Signal<> _tree_exiting;

@@ -152,9 +152,8 @@ void SceneTree::step_tweens(double delta) {
 }
 
 std::size_t SceneTree::tween_count() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) {
-        return t->is_valid() && !t->is_finished();
-    }));
+    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(),
+                                                  [](const auto& t) { return t->is_valid() && !t->is_finished(); }));
 }
 
 // --- input -----------------------------------------------------------------
@@ -191,7 +190,9 @@ void SceneTree::quit(int exit_code) {
 
 // --- scenes ----------------------------------------------------------------
 
-void SceneTree::register_scene(std::string name, SceneFactory factory) { _scenes[std::move(name)] = std::move(factory); }
+void SceneTree::register_scene(std::string name, SceneFactory factory) {
+    _scenes[std::move(name)] = std::move(factory);
+}
 
 bool SceneTree::change_scene(const std::string& name) {
     if (!has_scene(name)) {

@@ -31,8 +31,7 @@ double ease_value(Trans trans, Ease ease, double t) {
     switch (ease) {
         case Ease::IN: return ease_in(trans, t);
         case Ease::OUT: return 1.0 - ease_in(trans, 1.0 - t);
-        case Ease::IN_OUT:
-            return t < 0.5 ? ease_in(trans, 2.0 * t) / 2.0 : 1.0 - ease_in(trans, 2.0 - 2.0 * t) / 2.0;
+        case Ease::IN_OUT: return t < 0.5 ? ease_in(trans, 2.0 * t) / 2.0 : 1.0 - ease_in(trans, 2.0 - 2.0 * t) / 2.0;
     }
     return t;
 }

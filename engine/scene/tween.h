@@ -58,8 +58,13 @@ class ValueTweener : public Tweener {
 public:
     ValueTweener(std::function<V()> getter, std::function<void(const V&)> setter, std::weak_ptr<const void> target,
                  V to, double duration, Trans trans, Ease ease)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _target(std::move(target)), _to(to),
-          _duration(duration), _trans(trans), _ease(ease) {}
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _target(std::move(target)),
+          _to(to),
+          _duration(duration),
+          _trans(trans),
+          _ease(ease) {}
 
     ValueTweener& from(V value) {
         _from = value;
@@ -160,9 +165,8 @@ public:
     template <class Target, class Getter, class Setter, class V>
     ValueTweener<V>& tween_property(Target& target, Getter getter, Setter setter, V to, double duration) {
         Target* t = &target;
-        auto& tweener = add_value<V>(
-            [t, getter]() -> V { return static_cast<V>(std::invoke(getter, *t)); },
-            [t, setter](const V& value) { std::invoke(setter, *t, value); }, to, duration);
+        auto& tweener = add_value<V>([t, getter]() -> V { return static_cast<V>(std::invoke(getter, *t)); },
+                                     [t, setter](const V& value) { std::invoke(setter, *t, value); }, to, duration);
         tweener.bind_target(static_cast<const Object&>(target).life());
         return tweener;
     }
@@ -206,8 +210,7 @@ public:
 private:
     friend class SceneTree;
     template <class V>
-    ValueTweener<V>& add_value(std::function<V()> getter, std::function<void(const V&)> setter, V to,
-                               double duration) {
+    ValueTweener<V>& add_value(std::function<V()> getter, std::function<void(const V&)> setter, V to, double duration) {
         auto tweener = std::make_unique<ValueTweener<V>>(std::move(getter), std::move(setter),
                                                          std::weak_ptr<const void>{}, to, duration, _trans, _ease);
         auto& ref = *tweener;

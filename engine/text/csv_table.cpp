@@ -52,9 +52,7 @@ public:
 
 private:
     // A quote opens a quoted cell only as the cell's first character.
-    bool cell_started(std::size_t record_start) const {
-        return _pos > record_start && _text[_pos - 1] != ',';
-    }
+    bool cell_started(std::size_t record_start) const { return _pos > record_start && _text[_pos - 1] != ','; }
 
     // Reads a quoted cell from its opening quote; false when it never closes.
     bool quoted(std::string& cell) {

@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-constexpr int PAD = 1;         // empty texels around each glyph so filtering never bleeds
+constexpr int PAD = 1;          // empty texels around each glyph so filtering never bleeds
 constexpr int WHITE_BLOCK = 4;  // texels square, at the top-left corner
 std::unique_ptr<GlyphAtlas>& shared_slot() {
     static std::unique_ptr<GlyphAtlas> slot;

@@ -78,7 +78,7 @@ private:
         std::string text;
         int first_char = 0;
         std::vector<std::size_t> starts;  // grapheme byte offsets, plus the end
-        std::vector<float> x;              // pen position at each start
+        std::vector<float> x;             // pen position at each start
         std::vector<bool> space;
     };
     struct Range {

@@ -141,7 +141,8 @@ void AnimationPlayer::capture_blend_start() {
             b.from_rotation = s->bone_pose_rotation(b.bone);
             if (type == TrackType::EULER) b.from_vector = b.from_rotation.to_euler();
         } else if (Node3D* n = b.node.get()) {
-            b.from_vector = type == TrackType::SCALE ? n->scale() : (type == TrackType::EULER ? n->rotation() : n->position());
+            b.from_vector =
+                type == TrackType::SCALE ? n->scale() : (type == TrackType::EULER ? n->rotation() : n->position());
             b.from_rotation = n->quaternion();
         }
     }

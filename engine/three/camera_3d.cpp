@@ -46,8 +46,6 @@ Vec2 Camera3D::unproject_position(Vec3 world, Vec2 viewport) const {
     return {(nx + 1) * 0.5f * viewport.x, (1 - ny) * 0.5f * viewport.y};
 }
 
-bool Camera3D::is_position_in_front(Vec3 world) const {
-    return global_transform().inverse().xform(world).z < 0;
-}
+bool Camera3D::is_position_in_front(Vec3 world) const { return global_transform().inverse().xform(world).z < 0; }
 
 }  // namespace engine

@@ -92,7 +92,8 @@ private:
 bool Reader::floats(int index, int components, std::vector<float>& out) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _m.accessors.size()) return false;
     const tinygltf::Accessor& a = _m.accessors[static_cast<std::size_t>(index)];
-    if (a.sparse.isSparse || a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= _m.bufferViews.size()) return false;
+    if (a.sparse.isSparse || a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= _m.bufferViews.size())
+        return false;
     const tinygltf::BufferView& view = _m.bufferViews[static_cast<std::size_t>(a.bufferView)];
     if (view.buffer < 0 || static_cast<std::size_t>(view.buffer) >= _m.buffers.size()) return false;
     const std::vector<unsigned char>& data = _m.buffers[static_cast<std::size_t>(view.buffer)].data;
@@ -192,7 +193,8 @@ std::shared_ptr<Material> Reader::material(int index) {
         if (pbr.baseColorTexture.index >= 0) mat->albedo_texture = texture(pbr.baseColorTexture.index);
         mat->metallic = static_cast<float>(pbr.metallicFactor);
         mat->roughness = static_cast<float>(pbr.roughnessFactor);
-        if (g.emissiveFactor.size() == 3 && (g.emissiveFactor[0] > 0 || g.emissiveFactor[1] > 0 || g.emissiveFactor[2] > 0)) {
+        if (g.emissiveFactor.size() == 3 &&
+            (g.emissiveFactor[0] > 0 || g.emissiveFactor[1] > 0 || g.emissiveFactor[2] > 0)) {
             mat->emission_enabled = true;
             mat->emission = {linear_to_srgb(g.emissiveFactor[0]), linear_to_srgb(g.emissiveFactor[1]),
                              linear_to_srgb(g.emissiveFactor[2]), 1};
@@ -225,7 +227,8 @@ bool Reader::primitive(const tinygltf::Primitive& p, MeshSurface& s) {
     // glTF's front faces run counter-clockwise; ours clockwise.
     for (std::size_t t = 0; t < s.indices.size(); t += 3) std::swap(s.indices[t + 1], s.indices[t + 2]);
     if (floats(attribute("NORMAL"), 3, f) && f.size() == n * 3) {
-        for (std::size_t i = 0; i < n; ++i) s.normals.push_back(Vec3{f[i * 3], f[i * 3 + 1], f[i * 3 + 2]}.normalized());
+        for (std::size_t i = 0; i < n; ++i)
+            s.normals.push_back(Vec3{f[i * 3], f[i * 3 + 1], f[i * 3 + 2]}.normalized());
     } else {
         // No normals in the file: smooth ones from the faces around each vertex.
         s.normals.assign(n, Vec3{});
@@ -240,12 +243,14 @@ bool Reader::primitive(const tinygltf::Primitive& p, MeshSurface& s) {
     }
     if (floats(attribute("COLOR_0"), 4, f) && f.size() == n * 4) {
         bool rgb = _m.accessors[static_cast<std::size_t>(attribute("COLOR_0"))].type == TINYGLTF_TYPE_VEC3;
-        for (std::size_t i = 0; i < n; ++i) s.colors.push_back({f[i * 4], f[i * 4 + 1], f[i * 4 + 2], rgb ? 1.0f : f[i * 4 + 3]});
+        for (std::size_t i = 0; i < n; ++i)
+            s.colors.push_back({f[i * 4], f[i * 4 + 1], f[i * 4 + 2], rgb ? 1.0f : f[i * 4 + 3]});
     }
     if (floats(attribute("TEXCOORD_0"), 2, f) && f.size() == n * 2)
         for (std::size_t i = 0; i < n; ++i) s.uvs.push_back({f[i * 2], f[i * 2 + 1]});
     std::vector<float> w;
-    if (floats(attribute("JOINTS_0"), 4, f) && floats(attribute("WEIGHTS_0"), 4, w) && f.size() == n * 4 && w.size() == n * 4) {
+    if (floats(attribute("JOINTS_0"), 4, f) && floats(attribute("WEIGHTS_0"), 4, w) && f.size() == n * 4 &&
+        w.size() == n * 4) {
         for (std::size_t i = 0; i < n; ++i) {
             s.joints.push_back({static_cast<std::uint16_t>(f[i * 4]), static_cast<std::uint16_t>(f[i * 4 + 1]),
                                 static_cast<std::uint16_t>(f[i * 4 + 2]), static_cast<std::uint16_t>(f[i * 4 + 3])});
@@ -325,10 +330,12 @@ void Reader::skeleton() {
         }
     auto global = [&](int entry) {
         Transform3D t;
-        for (int e = entry; e >= 0; e = nodes[static_cast<std::size_t>(e)].parent) t = nodes[static_cast<std::size_t>(e)].transform * t;
+        for (int e = entry; e >= 0; e = nodes[static_cast<std::size_t>(e)].parent)
+            t = nodes[static_cast<std::size_t>(e)].transform * t;
         return t;
     };
-    Transform3D skeleton_space = _scene->skeleton_parent >= 0 ? global(_scene->skeleton_parent).inverse() : Transform3D{};
+    Transform3D skeleton_space =
+        _scene->skeleton_parent >= 0 ? global(_scene->skeleton_parent).inverse() : Transform3D{};
     std::set<std::string> taken;
     // Entries are in parent-first order, so bones are too.
     for (int entry : joints) {
@@ -343,7 +350,8 @@ void Reader::skeleton() {
         _scene->bones.push_back(std::move(b));
     }
     for (const auto& [gltf, entry] : _entry_of)
-        if (nodes[static_cast<std::size_t>(entry)].bone >= 0) _bone_of[gltf] = nodes[static_cast<std::size_t>(entry)].bone;
+        if (nodes[static_cast<std::size_t>(entry)].bone >= 0)
+            _bone_of[gltf] = nodes[static_cast<std::size_t>(entry)].bone;
 }
 
 std::shared_ptr<Skin> Reader::skin(const tinygltf::Skin& s) {
@@ -356,7 +364,8 @@ std::shared_ptr<Skin> Reader::skin(const tinygltf::Skin& s) {
         joint.bone = it == _bone_of.end() ? -1 : it->second;
         if (has_matrices) {
             const float* f = &m[j * 16];
-            joint.inverse_bind = {Basis{{f[0], f[1], f[2]}, {f[4], f[5], f[6]}, {f[8], f[9], f[10]}}, {f[12], f[13], f[14]}};
+            joint.inverse_bind = {Basis{{f[0], f[1], f[2]}, {f[4], f[5], f[6]}, {f[8], f[9], f[10]}},
+                                  {f[12], f[13], f[14]}};
         }
         skin->joints.push_back(joint);
     }
@@ -372,22 +381,29 @@ void Reader::animations() {
         double length = 0;
         for (const tinygltf::AnimationChannel& ch : g.channels) {
             auto entry = _entry_of.find(ch.target_node);
-            if (entry == _entry_of.end() || ch.sampler < 0 || static_cast<std::size_t>(ch.sampler) >= g.samplers.size()) continue;
+            if (entry == _entry_of.end() || ch.sampler < 0 || static_cast<std::size_t>(ch.sampler) >= g.samplers.size())
+                continue;
             const tinygltf::AnimationSampler& sampler = g.samplers[static_cast<std::size_t>(ch.sampler)];
             Animation::TrackType type;
             int comps = 3;
-            if (ch.target_path == "translation") type = Animation::TrackType::POSITION;
-            else if (ch.target_path == "scale") type = Animation::TrackType::SCALE;
-            else if (ch.target_path == "rotation") type = Animation::TrackType::ROTATION, comps = 4;
-            else continue;
+            if (ch.target_path == "translation")
+                type = Animation::TrackType::POSITION;
+            else if (ch.target_path == "scale")
+                type = Animation::TrackType::SCALE;
+            else if (ch.target_path == "rotation")
+                type = Animation::TrackType::ROTATION, comps = 4;
+            else
+                continue;
             std::vector<float> times, values;
             if (!floats(sampler.input, 1, times) || !floats(sampler.output, comps, values)) continue;
             bool cubic = sampler.interpolation == "CUBICSPLINE";
             std::size_t per_key = cubic ? 3 : 1;
             if (values.size() < times.size() * per_key * static_cast<std::size_t>(comps)) continue;
             const auto& e = _scene->nodes[static_cast<std::size_t>(entry->second)];
-            std::string target = e.bone >= 0 ? _scene->skeleton_path() + ":" + e.name : _scene->node_path(entry->second);
-            auto interpolation = sampler.interpolation == "STEP" ? Animation::Interpolation::NEAREST : Animation::Interpolation::LINEAR;
+            std::string target =
+                e.bone >= 0 ? _scene->skeleton_path() + ":" + e.name : _scene->node_path(entry->second);
+            auto interpolation =
+                sampler.interpolation == "STEP" ? Animation::Interpolation::NEAREST : Animation::Interpolation::LINEAR;
             int track = clip->add_track(type, target, interpolation);
             for (std::size_t k = 0; k < times.size(); ++k) {
                 // A cubic key is (in-tangent, value, out-tangent): keep the value.

@@ -96,7 +96,8 @@ void upload(const MeshSurface& s, Mesh::GpuSurface& g) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(SkinVertex)), skin.data(),
                      GL_STATIC_DRAW);
         glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(SkinVertex), offset(offsetof(SkinVertex, joints)));
+        glVertexAttribPointer(4, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(SkinVertex),
+                              offset(offsetof(SkinVertex, joints)));
         glEnableVertexAttribArray(5);
         glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex), offset(offsetof(SkinVertex, weights)));
     }

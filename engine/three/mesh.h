@@ -27,15 +27,17 @@ namespace engine {
 
 struct MeshSurface {
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;  // one per position
-    std::vector<Color> colors;  // empty: white
-    std::vector<Vec2> uvs;      // empty: all (0, 0)
+    std::vector<Vec3> normals;                         // one per position
+    std::vector<Color> colors;                         // empty: white
+    std::vector<Vec2> uvs;                             // empty: all (0, 0)
     std::vector<std::array<std::uint16_t, 4>> joints;  // skin indices into the mesh instance's Skin
     std::vector<std::array<float, 4>> weights;
     std::vector<std::uint32_t> indices;
     std::shared_ptr<Material> material;
 
-    bool skinned() const { return !joints.empty() && joints.size() == positions.size() && weights.size() == positions.size(); }
+    bool skinned() const {
+        return !joints.empty() && joints.size() == positions.size() && weights.size() == positions.size();
+    }
     std::size_t triangle_count() const { return (indices.empty() ? positions.size() : indices.size()) / 3; }
 };
 

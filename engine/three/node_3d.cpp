@@ -12,9 +12,7 @@ Vec3 Node3D::rotation_degrees() const { return _rotation / DEG; }
 
 void Node3D::set_rotation_degrees(Vec3 degrees) { _rotation = degrees * DEG; }
 
-Transform3D Node3D::transform() const {
-    return {Basis::from_euler(_rotation).scaled_local(_scale), _position};
-}
+Transform3D Node3D::transform() const { return {Basis::from_euler(_rotation).scaled_local(_scale), _position}; }
 
 void Node3D::set_transform(const Transform3D& t) {
     _position = t.origin;

@@ -64,9 +64,8 @@ std::shared_ptr<Mesh> PrimitiveMeshes::box(Vec3 size, std::shared_ptr<Material> 
     Vec3 h = size * 0.5f;
     // Each face: its normal and the two axes spanning it.
     const Vec3 faces[6][3] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
     };
     for (const auto& f : faces) {
         std::uint32_t first = static_cast<std::uint32_t>(g.s.positions.size());
@@ -135,7 +134,8 @@ std::shared_ptr<Mesh> PrimitiveMeshes::cylinder(float top_radius, float bottom_r
         for (int s = 0; s <= segments; ++s) {
             float a = TAU_F * static_cast<float>(s) / static_cast<float>(segments);
             Vec3 n = Vec3{std::cos(a), slope, std::sin(a)}.normalized();
-            g.vertex({std::cos(a) * r, y, std::sin(a) * r}, n, {static_cast<float>(s) / segments, static_cast<float>(row)});
+            g.vertex({std::cos(a) * r, y, std::sin(a) * r}, n,
+                     {static_cast<float>(s) / segments, static_cast<float>(row)});
         }
     }
     g.stitch(0, 2, segments + 1);

@@ -24,8 +24,8 @@ public:
     static std::shared_ptr<Mesh> capsule(float radius, float height, int radial_segments = 32, int rings = 8,
                                          std::shared_ptr<Material> material = nullptr);
     // Standing along Y, with flat caps; a radius of 0 makes a cone.
-    static std::shared_ptr<Mesh> cylinder(float top_radius, float bottom_radius, float height,
-                                          int radial_segments = 32, std::shared_ptr<Material> material = nullptr);
+    static std::shared_ptr<Mesh> cylinder(float top_radius, float bottom_radius, float height, int radial_segments = 32,
+                                          std::shared_ptr<Material> material = nullptr);
     // Lying in the XZ plane, facing +Y, cut into (subdivide + 1) cells each way.
     static std::shared_ptr<Mesh> plane(Vec2 size, int subdivide_width = 0, int subdivide_depth = 0,
                                        std::shared_ptr<Material> material = nullptr);

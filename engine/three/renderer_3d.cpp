@@ -161,7 +161,6 @@ void main() {
 }
 )";
 
-
 ShaderProgram3D make_program(int dir_lights, int omni_lights) {
     ShaderProgram3D p;
     std::string fragment = "#version 300 es\n#define DIR_LIGHTS " + std::to_string(dir_lights) +
@@ -362,8 +361,9 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
 
     glViewport(0, 0, frame.width, frame.height);
-    Color bg = env.background == Environment::Background::COLOR ? env.background_color
-                                                                 : (frame.transparent ? Color{0, 0, 0, 0} : env.background_color);
+    Color bg = env.background == Environment::Background::COLOR
+                   ? env.background_color
+                   : (frame.transparent ? Color{0, 0, 0, 0} : env.background_color);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a);
     glDepthMask(GL_TRUE);
@@ -395,7 +395,8 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
     }
     glUniform3fv(p.dir_direction, MAX_DIRECTIONAL_LIGHTS, dir_direction);
     glUniform3fv(p.dir_color, MAX_DIRECTIONAL_LIGHTS, dir_color);
-    float omni_position[MAX_OMNI_LIGHTS * 3] = {}, omni_color[MAX_OMNI_LIGHTS * 3] = {}, omni_range[MAX_OMNI_LIGHTS] = {};
+    float omni_position[MAX_OMNI_LIGHTS * 3] = {}, omni_color[MAX_OMNI_LIGHTS * 3] = {},
+                                          omni_range[MAX_OMNI_LIGHTS] = {};
     for (std::size_t i = 0; i < _omni_lights.size(); ++i) {
         const OmniLight& l = _omni_lights[i];
         put3(omni_position + i * 3, l.position);
@@ -410,7 +411,8 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
 
     _transparent.clear();
     for (const Item& item : _items) _transparent.push_back(&item);
-    std::sort(_transparent.begin(), _transparent.end(), [](const Item* a, const Item* b) { return a->depth > b->depth; });
+    std::sort(_transparent.begin(), _transparent.end(),
+              [](const Item* a, const Item* b) { return a->depth > b->depth; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

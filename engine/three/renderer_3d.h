@@ -44,7 +44,7 @@ public:
     struct Frame {
         int width = 0;
         int height = 0;
-        bool flip_y = true;       // rows stored top row first (off-screen targets)
+        bool flip_y = true;        // rows stored top row first (off-screen targets)
         bool transparent = false;  // clear to transparent with a CLEAR background
     };
 

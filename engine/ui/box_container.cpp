@@ -94,7 +94,8 @@ void BoxContainer::_sort_children() {
     for (std::size_t i = 0; i < n; ++i) {
         float start = std::round(at);
         float end = std::round(at + length[i]);
-        Rect2 slot = _vertical ? Rect2{{0, start}, {thickness, end - start}} : Rect2{{start, 0}, {end - start, thickness}};
+        Rect2 slot =
+            _vertical ? Rect2{{0, start}, {thickness, end - start}} : Rect2{{start, 0}, {end - start, thickness}};
         fit_child_in_rect(*kids[i], slot);
         at += length[i] + gap;
     }

@@ -93,7 +93,8 @@ Color Button::text_color() const {
     const Color normal = theme_color("font_color", {1, 1, 1, 1});
     switch (draw_mode()) {
         case DrawMode::DISABLED: return theme_color("font_disabled_color", normal);
-        case DrawMode::HOVER_PRESSED: return theme_color("font_hover_pressed_color", theme_color("font_pressed_color", normal));
+        case DrawMode::HOVER_PRESSED:
+            return theme_color("font_hover_pressed_color", theme_color("font_pressed_color", normal));
         case DrawMode::PRESSED: return theme_color("font_pressed_color", normal);
         case DrawMode::HOVER: return theme_color("font_hover_color", normal);
         case DrawMode::NORMAL: return has_focus() ? theme_color("font_focus_color", normal) : normal;
@@ -114,7 +115,8 @@ Vec2 Button::_get_minimum_size() const {
     Vec2 content;
     if (!_text.empty()) {
         Vec2 text = _layout.size();
-        content = {_clip_text ? 0.0f : std::ceil(_layout.unwrapped_width()), std::ceil(std::max(text.y, _layout.line_height()))};
+        content = {_clip_text ? 0.0f : std::ceil(_layout.unwrapped_width()),
+                   std::ceil(std::max(text.y, _layout.line_height()))};
     }
     if (_icon) {
         Vec2 icon = _icon->size();
@@ -209,7 +211,8 @@ void Button::_draw(Canvas& canvas) {
         // Icon and text as one centred group.
         start = inner.position.x + std::floor((inner.size.x - (icon_width + gap + text_width)) * 0.5f);
         Vec2 icon_size = _icon->size();
-        canvas.draw_texture_rect(_icon, {{start, inner.position.y + std::floor((inner.size.y - icon_size.y) * 0.5f)}, icon_size});
+        canvas.draw_texture_rect(
+            _icon, {{start, inner.position.y + std::floor((inner.size.y - icon_size.y) * 0.5f)}, icon_size});
     }
     if (!_text.empty()) {
         TextStyle style;

@@ -162,7 +162,8 @@ bool Control::descendants_inside(const Control& control, Vec2 offset) const {
         }
         if (!child->is_visible()) continue;
         const Rect2 placed{offset + child->_position, child->_size};
-        if (placed.position.x < 0 || placed.position.y < 0 || placed.end().x > own.size.x || placed.end().y > own.size.y)
+        if (placed.position.x < 0 || placed.position.y < 0 || placed.end().x > own.size.x ||
+            placed.end().y > own.size.y)
             return false;
         if (!descendants_inside(*child, placed.position)) return false;
     }
@@ -175,9 +176,7 @@ void Control::descendants_moved() {
         if (at->_clip_contents) at->_clip_checked = false;
 }
 
-void Control::set_global_position(Vec2 position) {
-    set_position(_position + (position - global_position()));
-}
+void Control::set_global_position(Vec2 position) { set_position(_position + (position - global_position())); }
 
 void Control::write_offsets_for(Rect2 rect) {
     Vec2 area = parent_area_size();
@@ -388,8 +387,7 @@ void Control::_exit_tree() {
 void Control::_visibility_changed() {
     CanvasItem::_visibility_changed();
     descendants_moved();
-    if (Control* p = parent_control())
-        p->update_minimum_size();
+    if (Control* p = parent_control()) p->update_minimum_size();
     if (is_visible()) queue_layout();
     if (!is_visible_in_tree() && has_focus()) release_focus();
 }

@@ -39,9 +39,22 @@ public:
     enum class Grow { BEGIN, END, BOTH };
     enum Side : int { SIDE_LEFT = 0, SIDE_TOP = 1, SIDE_RIGHT = 2, SIDE_BOTTOM = 3 };
     enum class Preset {
-        TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT,
-        CENTER_LEFT, CENTER_TOP, CENTER_RIGHT, CENTER_BOTTOM, CENTER,
-        LEFT_WIDE, TOP_WIDE, RIGHT_WIDE, BOTTOM_WIDE, VCENTER_WIDE, HCENTER_WIDE, FULL_RECT,
+        TOP_LEFT,
+        TOP_RIGHT,
+        BOTTOM_LEFT,
+        BOTTOM_RIGHT,
+        CENTER_LEFT,
+        CENTER_TOP,
+        CENTER_RIGHT,
+        CENTER_BOTTOM,
+        CENTER,
+        LEFT_WIDE,
+        TOP_WIDE,
+        RIGHT_WIDE,
+        BOTTOM_WIDE,
+        VCENTER_WIDE,
+        HCENTER_WIDE,
+        FULL_RECT,
     };
     // Size flags, combined with |.
     static constexpr int SIZE_SHRINK_BEGIN = 0;

@@ -120,25 +120,22 @@ void Control::remove_theme_stylebox_override(std::string_view name) {
 
 Color Control::theme_color(std::string_view name, Color fallback) const {
     if (auto* o = find_override(_color_overrides, name)) return o->value;
-    auto found = lookup<Color>(name, [](const Theme& t, std::string_view type, std::string_view n) {
-        return t.color(type, n);
-    });
+    auto found =
+        lookup<Color>(name, [](const Theme& t, std::string_view type, std::string_view n) { return t.color(type, n); });
     return found.value_or(fallback);
 }
 
 int Control::theme_constant(std::string_view name, int fallback) const {
     if (auto* o = find_override(_constant_overrides, name)) return o->value;
-    auto found = lookup<int>(name, [](const Theme& t, std::string_view type, std::string_view n) {
-        return t.constant(type, n);
-    });
+    auto found = lookup<int>(
+        name, [](const Theme& t, std::string_view type, std::string_view n) { return t.constant(type, n); });
     return found.value_or(fallback);
 }
 
 std::shared_ptr<Font> Control::theme_font(std::string_view name) const {
     if (auto* o = find_override(_font_overrides, name)) return o->value;
-    auto found = lookup<std::shared_ptr<Font>>(name, [](const Theme& t, std::string_view type, std::string_view n) {
-        return t.font(type, n);
-    });
+    auto found = lookup<std::shared_ptr<Font>>(
+        name, [](const Theme& t, std::string_view type, std::string_view n) { return t.font(type, n); });
     if (found && *found) return *found;
     for (const Control* at = this; at; at = at->parent_control())
         if (at->_theme && at->_theme->default_font()) return at->_theme->default_font();
@@ -147,9 +144,8 @@ std::shared_ptr<Font> Control::theme_font(std::string_view name) const {
 
 int Control::theme_font_size(std::string_view name) const {
     if (auto* o = find_override(_font_size_overrides, name)) return o->value;
-    auto found = lookup<int>(name, [](const Theme& t, std::string_view type, std::string_view n) {
-        return t.font_size(type, n);
-    });
+    auto found = lookup<int>(
+        name, [](const Theme& t, std::string_view type, std::string_view n) { return t.font_size(type, n); });
     if (found) return *found;
     for (const Control* at = this; at; at = at->parent_control())
         if (at->_theme && at->_theme->default_font_size()) return *at->_theme->default_font_size();

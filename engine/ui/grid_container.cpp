@@ -24,7 +24,8 @@ float total(const std::vector<float>& tracks, float gap) {
 }
 }  // namespace
 
-GridContainer::GridContainer(int columns, std::string name) : Container(std::move(name)), _columns(std::max(1, columns)) {}
+GridContainer::GridContainer(int columns, std::string name)
+    : Container(std::move(name)), _columns(std::max(1, columns)) {}
 
 void GridContainer::set_columns(int columns) {
     columns = std::max(1, columns);
@@ -75,7 +76,8 @@ void GridContainer::_sort_children() {
         for (std::size_t c = 0; c < t.widths.size(); ++c) {
             std::size_t i = r * cols + c;
             if (i >= kids.size()) break;
-            fit_child_in_rect(*kids[i], {{std::round(x), std::round(y)}, {std::round(t.widths[c]), std::round(t.heights[r])}});
+            fit_child_in_rect(*kids[i],
+                              {{std::round(x), std::round(y)}, {std::round(t.widths[c]), std::round(t.heights[r])}});
             x += t.widths[c] + gap.x;
         }
         y += t.heights[r] + gap.y;

@@ -39,7 +39,6 @@ int finger_of(const InputEvent& e) {
     return (e.type == InputEvent::Type::TOUCH || e.type == InputEvent::Type::DRAG) ? e.finger_index : -1;
 }
 
-
 bool shown(const CanvasItem& item) { return item.is_visible(); }
 
 }  // namespace
@@ -187,9 +186,8 @@ void Gui::collect_hits(Control& control, Vec2 point, std::vector<Control*>& out)
 std::vector<Control*> Gui::controls_at(Vec2 point) {
     std::vector<Control*> hits;
     std::vector<Root> all = roots();
-    std::sort(all.begin(), all.end(), [](const Root& a, const Root& b) {
-        return a.layer != b.layer ? a.layer > b.layer : a.order > b.order;
-    });
+    std::sort(all.begin(), all.end(),
+              [](const Root& a, const Root& b) { return a.layer != b.layer ? a.layer > b.layer : a.order > b.order; });
     for (const Root& root : all) collect_hits(*root.control, root.to_layer.xform(point), hits);
     return hits;
 }

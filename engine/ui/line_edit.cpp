@@ -290,8 +290,7 @@ void LineEdit::measure() const {
         for (int i = 0; i <= length(); ++i) _stops[static_cast<std::size_t>(i)] = each * static_cast<float>(i);
         return;
     }
-    for (int i = 1; i <= length(); ++i)
-        _stops[static_cast<std::size_t>(i)] = font->string_width(slice(0, i), size);
+    for (int i = 1; i <= length(); ++i) _stops[static_cast<std::size_t>(i)] = font->string_width(slice(0, i), size);
 }
 
 int LineEdit::caret_at(float local_x) const {
@@ -354,7 +353,8 @@ void LineEdit::_draw(Canvas& canvas) {
     const float x0 = inner.position.x - _scroll_x;
 
     if (has_selection() && has_focus()) {
-        float a = _stops[static_cast<std::size_t>(selection_from())], b = _stops[static_cast<std::size_t>(selection_to())];
+        float a = _stops[static_cast<std::size_t>(selection_from())],
+              b = _stops[static_cast<std::size_t>(selection_to())];
         canvas.draw_rect({{x0 + a, top}, {b - a, line}}, theme_color("selection_color", {0.5f, 0.5f, 1, 0.4f}));
     }
     TextStyle style;

@@ -46,7 +46,10 @@ public:
     int selection_to() const { return has_selection() ? std::max(_anchor, _caret) : _caret; }
     void select(int from, int to);
     void select_all() { select(0, length()); }
-    void deselect() { _anchor = -1; queue_redraw(); }
+    void deselect() {
+        _anchor = -1;
+        queue_redraw();
+    }
     std::string selected_text() const;
     int length() const { return static_cast<int>(_starts.size()) - 1; }
 

@@ -107,7 +107,8 @@ void ScrollContainer::_sort_children() {
     if (!show_v && show_h) show_v = bar_shown(1, need.y, area.size.y - h_thick);
     _view = {area.size.x - (show_v ? v_thick : 0), area.size.y - (show_h ? h_thick : 0)};
     _view = {std::max(0.0f, _view.x), std::max(0.0f, _view.y)};
-    _content_size = {scrolls(0) ? std::max(need.x, _view.x) : _view.x, scrolls(1) ? std::max(need.y, _view.y) : _view.y};
+    _content_size = {scrolls(0) ? std::max(need.x, _view.x) : _view.x,
+                     scrolls(1) ? std::max(need.y, _view.y) : _view.y};
     _bars[1]->set_visible(show_v);
     _bars[0]->set_visible(show_h);
     if (show_v) _bars[1]->fit_rect({{area.end().x - v_thick, area.position.y}, {v_thick, _view.y}});

@@ -28,7 +28,8 @@ void rounded_outline(const Rect2& rect, const std::array<float, 4>& radius, int 
     out.count = 0;
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= detail; ++i) {
-            float angle = starts[corner] + static_cast<float>(0.5 * PI) * static_cast<float>(i) / static_cast<float>(detail);
+            float angle =
+                starts[corner] + static_cast<float>(0.5 * PI) * static_cast<float>(i) / static_cast<float>(detail);
             out.points[static_cast<std::size_t>(out.count++)] =
                 centres[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius[corner];
         }
@@ -174,14 +175,16 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
     const std::array<float, 4> radius = fitted_radii(_radius, rect.size);
     const bool shadowed = _shadow_size > 0 && _shadow_color.a > 0;
     // Segments about two pixels long keep a curve smooth; more only costs triangles.
-    const float largest = std::max(std::max(radius[0], radius[1]), std::max(radius[2], radius[3])) +
-                          (shadowed ? _shadow_size : 0.0f);
+    const float largest =
+        std::max(std::max(radius[0], radius[1]), std::max(radius[2], radius[3])) + (shadowed ? _shadow_size : 0.0f);
     const int detail = std::clamp(static_cast<int>(std::ceil(largest * 0.5f)), 1, _corner_detail);
     Outline outer;
     rounded_outline(rect, radius, detail, outer);
-    if (shadowed) draw_shadow(canvas, {rect.position + _shadow_offset, rect.size}, radius, detail, _shadow_size, _shadow_color);
+    if (shadowed)
+        draw_shadow(canvas, {rect.position + _shadow_offset, rect.size}, radius, detail, _shadow_size, _shadow_color);
 
-    const bool has_border = _border_color.a > 0 && (_border[0] > 0 || _border[1] > 0 || _border[2] > 0 || _border[3] > 0);
+    const bool has_border =
+        _border_color.a > 0 && (_border[0] > 0 || _border[1] > 0 || _border[2] > 0 || _border[3] > 0);
     float stroke = 0;  // the one width of every bordered side, or 0 when they differ
     if (has_border) {
         for (float w : _border)

@@ -87,9 +87,12 @@ void TabContainer::show_current() {
 
 std::shared_ptr<StyleBox> TabContainer::tab_box(int index) const {
     std::shared_ptr<StyleBox> box;
-    if (is_tab_disabled(index)) box = theme_stylebox("tab_disabled");
-    else if (index == _current) box = theme_stylebox("tab_selected");
-    else if (index == _hovered_tab) box = theme_stylebox("tab_hovered");
+    if (is_tab_disabled(index))
+        box = theme_stylebox("tab_disabled");
+    else if (index == _current)
+        box = theme_stylebox("tab_selected");
+    else if (index == _hovered_tab)
+        box = theme_stylebox("tab_hovered");
     if (!box) box = theme_stylebox("tab_unselected");
     return box;
 }
@@ -175,7 +178,8 @@ void TabContainer::_draw(Canvas& canvas) {
     sync_tabs();
     float bar = tab_bar_height();
     if (auto back = theme_stylebox("tabbar_background")) back->draw(canvas, {{0, 0}, {size().x, bar}});
-    if (auto panel = theme_stylebox("panel")) panel->draw(canvas, {{0, bar}, {size().x, std::max(0.0f, size().y - bar)}});
+    if (auto panel = theme_stylebox("panel"))
+        panel->draw(canvas, {{0, bar}, {size().x, std::max(0.0f, size().y - bar)}});
     auto font = font_of(*this);
     const int font_size = theme_font_size();
     TextStyle style;
@@ -187,16 +191,21 @@ void TabContainer::_draw(Canvas& canvas) {
         if (i == _current) r.size.y += 1;
         if (auto box = tab_box(i)) box->draw(canvas, r);
         if (!font) continue;
-        if (is_tab_disabled(i)) style.color = theme_color("font_disabled_color", {1, 1, 1, 0.4f});
-        else if (i == _current) style.color = theme_color("font_selected_color", {1, 1, 1, 1});
-        else if (i == _hovered_tab) style.color = theme_color("font_hovered_color", {1, 1, 1, 1});
-        else style.color = theme_color("font_unselected_color", {0.8f, 0.8f, 0.8f, 1});
+        if (is_tab_disabled(i))
+            style.color = theme_color("font_disabled_color", {1, 1, 1, 0.4f});
+        else if (i == _current)
+            style.color = theme_color("font_selected_color", {1, 1, 1, 1});
+        else if (i == _hovered_tab)
+            style.color = theme_color("font_hovered_color", {1, 1, 1, 1});
+        else
+            style.color = theme_color("font_unselected_color", {0.8f, 0.8f, 0.8f, 1});
         std::string title = tab_title(i);
         float w = font->string_width(title, static_cast<float>(font_size));
         float line = font->line_height(static_cast<float>(font_size));
         Rect2 tr = tab_rect(i);
-        Vec2 baseline{tr.position.x + std::floor((tr.size.x - w) * 0.5f),
-                      tr.position.y + std::floor((tr.size.y - line) * 0.5f) + font->ascent(static_cast<float>(font_size))};
+        Vec2 baseline{
+            tr.position.x + std::floor((tr.size.x - w) * 0.5f),
+            tr.position.y + std::floor((tr.size.y - line) * 0.5f) + font->ascent(static_cast<float>(font_size))};
         canvas.draw_text(font, font_size, baseline, title, style);
     }
 }

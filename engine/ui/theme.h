@@ -37,7 +37,9 @@ public:
     }
 
     std::optional<Color> color(std::string_view type, std::string_view name) const { return get(_colors, type, name); }
-    std::optional<int> constant(std::string_view type, std::string_view name) const { return get(_constants, type, name); }
+    std::optional<int> constant(std::string_view type, std::string_view name) const {
+        return get(_constants, type, name);
+    }
     std::optional<std::shared_ptr<Font>> font(std::string_view type, std::string_view name) const {
         return get(_fonts, type, name);
     }

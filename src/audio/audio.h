@@ -20,12 +20,12 @@ public:
     // Every effect the game plays; each has the file
     // "assets/audio/sfx/<name>.ogg".
     static constexpr std::array<std::string_view, 39> EFFECTS = {
-        "battle_start", "coin",       "crit",       "defeat",      "denied",    "drain",       "eliminate",
-        "evade",        "fall",       "flee",       "gear_equip",  "guard",     "haunt",       "heal",
-        "hit",          "level_up",   "prize_coin", "prize_gem",   "prize_item", "prize_skin", "quest_done",
-        "quest_taken",  "rally",      "rank_up",    "recoil",      "sail",      "shield_up",   "skill",
-        "step",         "stun",       "sweep",      "timer_warn",  "turn_start", "ui_back",    "ui_confirm",
-        "ui_select",    "victory",    "wheel_stop", "wheel_tick",
+        "battle_start", "coin",     "crit",       "defeat",     "denied",     "drain",      "eliminate",
+        "evade",        "fall",     "flee",       "gear_equip", "guard",      "haunt",      "heal",
+        "hit",          "level_up", "prize_coin", "prize_gem",  "prize_item", "prize_skin", "quest_done",
+        "quest_taken",  "rally",    "rank_up",    "recoil",     "sail",       "shield_up",  "skill",
+        "step",         "stun",     "sweep",      "timer_warn", "turn_start", "ui_back",    "ui_confirm",
+        "ui_select",    "victory",  "wheel_stop", "wheel_tick",
     };
 
     // At pitch 1.0 and the default volume.

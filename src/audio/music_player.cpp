@@ -25,7 +25,8 @@ void MusicPlayer::_ready() {
 void MusicPlayer::play_song(std::string_view path) {
     if (path.empty() || path == _current_song) return;
     if (!engine::Resources::exists(path)) {
-        engine::log::warning("Music", engine::str_format("Song missing: %.*s", static_cast<int>(path.size()), path.data()));
+        engine::log::warning("Music",
+                             engine::str_format("Song missing: %.*s", static_cast<int>(path.size()), path.data()));
         return;
     }
     std::shared_ptr<engine::AudioStream> stream = engine::AudioStream::load(engine::Resources::locate(path));
@@ -55,8 +56,8 @@ void MusicPlayer::play_song(std::string_view path) {
     fade.tween_method<double>([&incoming](const double& db) { incoming.set_volume_db(db); }, SILENT_DB, VOLUME_DB,
                               CROSSFADE);
     if (outgoing.is_playing()) {
-        fade.tween_method<double>([&outgoing](const double& db) { outgoing.set_volume_db(db); },
-                                  outgoing.volume_db(), SILENT_DB, CROSSFADE);
+        fade.tween_method<double>([&outgoing](const double& db) { outgoing.set_volume_db(db); }, outgoing.volume_db(),
+                                  SILENT_DB, CROSSFADE);
         fade.chain().tween_callback([&outgoing] { outgoing.stop(); });
     }
     _fade.reset(&fade);

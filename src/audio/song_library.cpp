@@ -21,10 +21,10 @@ char to_lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : 
 // Whether a new word starts at `c`, given the character before it in the
 // same word and the one after it (0 at the end).
 bool starts_word(char before, char c, char after) {
-    if (is_lower(before) && is_upper(c)) return true;                     // camelCase
-    if (is_letter(before) && is_digit(c)) return true;                    // track2
-    if (is_digit(before) && is_letter(c) && is_lower(after)) return true; // 2Fast, 4ever
-    if (is_upper(before) && is_upper(c) && is_lower(after)) return true;  // HTTPServer
+    if (is_lower(before) && is_upper(c)) return true;                      // camelCase
+    if (is_letter(before) && is_digit(c)) return true;                     // track2
+    if (is_digit(before) && is_letter(c) && is_lower(after)) return true;  // 2Fast, 4ever
+    if (is_upper(before) && is_upper(c) && is_lower(after)) return true;   // HTTPServer
     return false;
 }
 

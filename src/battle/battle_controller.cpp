@@ -26,8 +26,7 @@ void BattleController::setup(std::vector<Combatant> party, std::vector<Combatant
     // A flow still playing out an earlier battle must not touch the new fighters.
     cancel_tasks();
     _combatants = std::move(party);
-    _combatants.insert(_combatants.end(), std::make_move_iterator(foes.begin()),
-                       std::make_move_iterator(foes.end()));
+    _combatants.insert(_combatants.end(), std::make_move_iterator(foes.begin()), std::make_move_iterator(foes.end()));
     _interactive = interactive;
     _started = false;
     _finished = false;

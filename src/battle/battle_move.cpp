@@ -30,8 +30,7 @@ void BattleMove::consume() {
 
 std::string BattleMove::label() const {
     if (mp_cost > 0) return engine::str_format("%s  %lld MP", display_name.c_str(), static_cast<long long>(mp_cost));
-    if (uses_left >= 0)
-        return engine::str_format("%s (%lld)", display_name.c_str(), static_cast<long long>(uses_left));
+    if (uses_left >= 0) return engine::str_format("%s (%lld)", display_name.c_str(), static_cast<long long>(uses_left));
     return display_name;
 }
 

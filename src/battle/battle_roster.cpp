@@ -48,8 +48,8 @@ Combatant BattleRoster::from_player(const PlayerState& state, std::int64_t id, b
     hero.moves.push_back(BattleMove::create(Kind::ATTACK, Text::of("MOVE_ATTACK"), 0));
     hero.moves.push_back(BattleMove::create(Kind::SKILL, Text::of("MOVE_KERIS"), KERIS_POWER, false, -1,
                                             BattleMove::Effect::NONE, 0, KERIS_MP));
-    hero.moves.push_back(BattleMove::create(Kind::ITEM, Text::of("MOVE_JAMU"), JAMU_POWER, true,
-                                            JAMU_USES + state.restocks));
+    hero.moves.push_back(
+        BattleMove::create(Kind::ITEM, Text::of("MOVE_JAMU"), JAMU_POWER, true, JAMU_USES + state.restocks));
     for (const auto& [item, count] : state.loadout)
         if (auto move = ItemCatalog::to_move(item, count)) hero.moves.push_back(std::move(move));
     hero.moves.push_back(BattleMove::create(Kind::DEFEND, Text::of("MOVE_DEFEND"), 0));
@@ -68,8 +68,8 @@ std::vector<Combatant> BattleRoster::party_for(const PlayerState& state, bool is
         if (!member) continue;
         member->owner_id = state.id;
         member->model_id = state.model_for(character);
-        member->mp = std::clamp<std::int64_t>(state.member_mp_of(character, FolkloreRoster::MEMBER_MP), 0,
-                                              member->max_mp);
+        member->mp =
+            std::clamp<std::int64_t>(state.member_mp_of(character, FolkloreRoster::MEMBER_MP), 0, member->max_mp);
         const Stats stats = stats_of(state, character);
         member->attack = stats.attack;
         member->defense = stats.defense;

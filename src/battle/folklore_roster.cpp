@@ -15,21 +15,33 @@ const std::array<CharacterRow, 4> FolkloreRoster::CHARACTERS = {{
      std::nullopt, BoardMaps::SUMATRA},
     {"gatotkaca", "Gatotkaca", engine::Color::hex("d4a017"), 89, 12, 7, 8, "Otot Kawat", 10, Effect::SHIELD, 3,
      std::nullopt, BoardMaps::JAVA},
-    {"timun_mas", "Timun Mas", engine::Color::hex("d8b34a"), 77, 15, 5, 12, "Biji Ajaib", 12, Effect::GIANT_KILLER,
-     14, std::nullopt, BoardMaps::KALIMANTAN},
-    {"nyi_roro_kidul", "Nyi Roro Kidul", engine::Color::hex("2f8f7f"), 80, 14, 5, 14, "Southern Tide", 7,
-     Effect::SWEEP, 0, std::nullopt, BoardMaps::PAPUA},
+    {"timun_mas", "Timun Mas", engine::Color::hex("d8b34a"), 77, 15, 5, 12, "Biji Ajaib", 12, Effect::GIANT_KILLER, 14,
+     std::nullopt, BoardMaps::KALIMANTAN},
+    {"nyi_roro_kidul", "Nyi Roro Kidul", engine::Color::hex("2f8f7f"), 80, 14, 5, 14, "Southern Tide", 7, Effect::SWEEP,
+     0, std::nullopt, BoardMaps::PAPUA},
 }};
 
-const CharacterRow FolkloreRoster::KUNTILANAK = {
-    "kuntilanak", "Kuntilanak", engine::Color::hex("e8e8f0"), 75, 16, 4, 17, "Wail", 10, Effect::DRAIN, 50,
-    std::nullopt, -1};
+const CharacterRow FolkloreRoster::KUNTILANAK = {"kuntilanak",
+                                                 "Kuntilanak",
+                                                 engine::Color::hex("e8e8f0"),
+                                                 75,
+                                                 16,
+                                                 4,
+                                                 17,
+                                                 "Wail",
+                                                 10,
+                                                 Effect::DRAIN,
+                                                 50,
+                                                 std::nullopt,
+                                                 -1};
 
 const std::array<CharacterRow, 4> FolkloreRoster::UPCOMING = {{
-    {"pocong", "Pocong", engine::Color::hex("e6e2d8"), 86, 13, 5, 15, "Grave Hop", 13, Effect::EVADE, 1, std::nullopt, -1},
-    {"wira_santika", "Wira Santika", engine::Color::hex("b5651d"), 89, 13, 5, 11, "Ikrar Setia", 10, Effect::RALLY,
-     3, std::nullopt, -1},
-    {"genderuwo", "Genderuwo", engine::Color::hex("6b4c3b"), 90, 13, 5, 7, "Brute Grip", 13, Effect::RECOIL, 12, std::nullopt, -1},
+    {"pocong", "Pocong", engine::Color::hex("e6e2d8"), 86, 13, 5, 15, "Grave Hop", 13, Effect::EVADE, 1, std::nullopt,
+     -1},
+    {"wira_santika", "Wira Santika", engine::Color::hex("b5651d"), 89, 13, 5, 11, "Ikrar Setia", 10, Effect::RALLY, 3,
+     std::nullopt, -1},
+    {"genderuwo", "Genderuwo", engine::Color::hex("6b4c3b"), 90, 13, 5, 7, "Brute Grip", 13, Effect::RECOIL, 12,
+     std::nullopt, -1},
     {"biwar", "Biwar", engine::Color::hex("c0794a"), 77, 15, 5, 12, "Dragon Spear", 12, Effect::GIANT_KILLER, 14,
      std::nullopt, -1},
 }};

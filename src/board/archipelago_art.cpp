@@ -82,8 +82,8 @@ std::vector<Blob> blobs_of(const BoardGraph& graph) {
     }
     for (const auto& [a, b] : graph.edges_of_type(RouteType::Kind::LAND)) {
         if (graph.island_of(a) != graph.island_of(b)) continue;
-        blobs.push_back({graph.position_of(a), graph.position_of(b), ArchipelagoArt::PATH_LAND_RADIUS,
-                         graph.island_of(a)});
+        blobs.push_back(
+            {graph.position_of(a), graph.position_of(b), ArchipelagoArt::PATH_LAND_RADIUS, graph.island_of(a)});
     }
     return blobs;
 }
@@ -94,8 +94,12 @@ struct Field {
     std::vector<float> best, second;
     std::vector<int> island;
 
-    Field(int w, int h) : width(w), height(h), best(std::size_t(w) * h, FAR), second(std::size_t(w) * h, FAR),
-                          island(std::size_t(w) * h, -1) {}
+    Field(int w, int h)
+        : width(w),
+          height(h),
+          best(std::size_t(w) * h, FAR),
+          second(std::size_t(w) * h, FAR),
+          island(std::size_t(w) * h, -1) {}
 
     void add(const Blob& blob, float reach) {
         float margin = blob.radius + reach;

@@ -83,13 +83,15 @@ std::array<engine::Rect2, 4> BoardBackdrop::bands(engine::Vec2 window, engine::R
 void BoardBackdrop::draw(engine::Canvas& canvas, engine::Vec2 size) const {
     if (!_texture) return;
     // The picture covers the window with its aspect kept; each band shows its own part of it.
-    const auto placement = engine::TextureRect::place(_texture->size(), size, engine::TextureRect::Stretch::KEEP_ASPECT_COVERED);
+    const auto placement =
+        engine::TextureRect::place(_texture->size(), size, engine::TextureRect::Stretch::KEEP_ASPECT_COVERED);
     const engine::Vec2 texels_per_pixel{placement.source.size.x / placement.rect.size.x,
                                         placement.source.size.y / placement.rect.size.y};
     auto show = [&](const engine::Rect2& band) {
         if (band.empty()) return;
-        const engine::Rect2 source{placement.source.position + (band.position - placement.rect.position) * texels_per_pixel,
-                                   band.size * texels_per_pixel};
+        const engine::Rect2 source{
+            placement.source.position + (band.position - placement.rect.position) * texels_per_pixel,
+            band.size * texels_per_pixel};
         canvas.draw_texture_rect(_texture, band, {1, 1, 1, 1}, source);
     };
     if (_board.empty()) {

@@ -12,8 +12,8 @@
 #include "engine/render/gl_canvas.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/render_target.h"
-#include "engine/scene/scene_tree.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/text/font.h"
 #include "ui/varendali_theme.h"
 
@@ -135,7 +135,8 @@ void BoardRenderer::ensure_map() {
             changed();
             return;
         }
-        engine::log::warning("Board", engine::str_format("Board map art missing at %s - drawing graph only.", MAP_PATH));
+        engine::log::warning("Board",
+                             engine::str_format("Board map art missing at %s - drawing graph only.", MAP_PATH));
     }
     if (_has_art) return;
     const BoardGraph* graph = _graph.get();

@@ -46,8 +46,8 @@ void BoardScene::fit_to(Vec2 window) {
     // Where the board covers the whole window the backdrop could not be seen.
     if (_backdrop) {
         const Rect2 board = _fit.xform_rect({{0, 0}, MAP_SIZE});
-        const bool covered = board.position.x <= 0.5f && board.position.y <= 0.5f &&
-                             board.end().x >= window.x - 0.5f && board.end().y >= window.y - 0.5f;
+        const bool covered = board.position.x <= 0.5f && board.position.y <= 0.5f && board.end().x >= window.x - 0.5f &&
+                             board.end().y >= window.y - 0.5f;
         _backdrop->set_visible(!covered);
         _backdrop->set_board_rect(board);
     }
@@ -70,19 +70,19 @@ void BoardScene::_ready() {
 
 void BoardScene::log_layout() const {
     const BoardGraph& board = *_graph;
-    engine::log::info("Board", engine::str_format("archipelago: %d nodes, %d land paths, %d sea lanes, %d islands",
-                                                  board.size(),
-                                                  static_cast<int>(board.edges_of_type(RouteType::Kind::LAND).size()),
-                                                  static_cast<int>(board.edges_of_type(RouteType::Kind::SEA).size()),
-                                                  static_cast<int>(board.island_ids().size())));
+    engine::log::info("Board",
+                      engine::str_format("archipelago: %d nodes, %d land paths, %d sea lanes, %d islands", board.size(),
+                                         static_cast<int>(board.edges_of_type(RouteType::Kind::LAND).size()),
+                                         static_cast<int>(board.edges_of_type(RouteType::Kind::SEA).size()),
+                                         static_cast<int>(board.island_ids().size())));
     const NodeMap from_boss = board.distances_from(BoardMaps::boss_node_id());
     int fewest = 0, most = 0;
     bool first = true;
     for (int start : BoardMaps::start_node_ids()) {
         const int hops = from_boss.get(start, -1);
         const std::string island = board.island_name(board.island_of(start));
-        engine::log::info("Balance", engine::str_format("%-14s start (node %2d) -> boss: %d hops", island.c_str(),
-                                                        start, hops));
+        engine::log::info("Balance",
+                          engine::str_format("%-14s start (node %2d) -> boss: %d hops", island.c_str(), start, hops));
         fewest = first ? hops : std::min(fewest, hops);
         most = first ? hops : std::max(most, hops);
         first = false;

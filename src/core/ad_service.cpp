@@ -40,7 +40,8 @@ void AdService::_enter_tree() {
     if (_started) return;
     _started = true;
     if (!_plugin || !_plugin->is_available()) {
-        engine::log::warning("ads", "The advertising plug-in is absent, so rewarded ads are disabled (expected off the phone).");
+        engine::log::warning(
+            "ads", "The advertising plug-in is absent, so rewarded ads are disabled (expected off the phone).");
         return;
     }
     _enabled = true;

@@ -8,26 +8,16 @@
 namespace varendali {
 
 const std::array<GearPiece, 20> Equipment::PIECES = {{
-    {"golok", "weapon", 1, 45, 1, 0, 0},
-    {"keris", "weapon", 2, 100, 2, 0, 0},
-    {"kujang", "weapon", 3, 180, 3, 0, 0},
-    {"mandau", "weapon", 4, 290, 4, 0, 0},
-    {"keris_pusaka", "weapon", 5, 450, 6, 0, 0},
-    {"baju_jalan", "armour", 1, 40, 0, 0, 6},
-    {"baju_lurik", "armour", 2, 90, 0, 0, 12},
-    {"rompi_kulit", "armour", 3, 160, 0, 0, 18},
-    {"zirah_rotan", "armour", 4, 260, 0, 0, 26},
-    {"zirah_emas", "armour", 5, 420, 0, 0, 36},
-    {"perisai_rotan", "shield", 1, 50, 0, 1, 0},
-    {"perisai_kayu", "shield", 2, 110, 0, 1, 6},
-    {"perisai_taming", "shield", 3, 190, 0, 2, 0},
-    {"perisai_besi", "shield", 4, 300, 0, 2, 10},
-    {"perisai_kliau", "shield", 5, 470, 0, 3, 8},
-    {"udeng", "helmet", 1, 35, 0, 0, 4},
-    {"caping", "helmet", 2, 85, 0, 1, 0},
-    {"helm_kulit", "helmet", 3, 160, 0, 1, 6},
-    {"helm_besi", "helmet", 4, 260, 0, 1, 12},
-    {"mahkota_wira", "helmet", 5, 420, 0, 2, 12},
+    {"golok", "weapon", 1, 45, 1, 0, 0},           {"keris", "weapon", 2, 100, 2, 0, 0},
+    {"kujang", "weapon", 3, 180, 3, 0, 0},         {"mandau", "weapon", 4, 290, 4, 0, 0},
+    {"keris_pusaka", "weapon", 5, 450, 6, 0, 0},   {"baju_jalan", "armour", 1, 40, 0, 0, 6},
+    {"baju_lurik", "armour", 2, 90, 0, 0, 12},     {"rompi_kulit", "armour", 3, 160, 0, 0, 18},
+    {"zirah_rotan", "armour", 4, 260, 0, 0, 26},   {"zirah_emas", "armour", 5, 420, 0, 0, 36},
+    {"perisai_rotan", "shield", 1, 50, 0, 1, 0},   {"perisai_kayu", "shield", 2, 110, 0, 1, 6},
+    {"perisai_taming", "shield", 3, 190, 0, 2, 0}, {"perisai_besi", "shield", 4, 300, 0, 2, 10},
+    {"perisai_kliau", "shield", 5, 470, 0, 3, 8},  {"udeng", "helmet", 1, 35, 0, 0, 4},
+    {"caping", "helmet", 2, 85, 0, 1, 0},          {"helm_kulit", "helmet", 3, 160, 0, 1, 6},
+    {"helm_besi", "helmet", 4, 260, 0, 1, 12},     {"mahkota_wira", "helmet", 5, 420, 0, 2, 12},
 }};
 
 int Equipment::slot_index(std::string_view slot) {

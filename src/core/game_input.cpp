@@ -10,12 +10,10 @@ std::int64_t GameInput::intent_from(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::MOUSE_BUTTON:
             return event.pressed && event.button_index == static_cast<int>(engine::MouseButton::LEFT) ? SELECT : NONE;
-        case InputEvent::Type::TOUCH:
-            return event.pressed ? SELECT : NONE;
+        case InputEvent::Type::TOUCH: return event.pressed ? SELECT : NONE;
         case InputEvent::Type::KEY:
             return event.pressed && !event.echo && event.keycode == SDLK_SPACE ? END_TURN : NONE;
-        default:
-            return NONE;
+        default: return NONE;
     }
 }
 

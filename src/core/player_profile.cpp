@@ -186,7 +186,9 @@ bool PlayerProfile::claim_daily_quest() {
     return true;
 }
 
-std::int64_t PlayerProfile::ad_items_left() const { return std::max<std::int64_t>(0, AD_ITEMS_PER_DAY - ad_items_used); }
+std::int64_t PlayerProfile::ad_items_left() const {
+    return std::max<std::int64_t>(0, AD_ITEMS_PER_DAY - ad_items_used);
+}
 
 std::string PlayerProfile::grant_ad_item(engine::Rng* rng) {
     std::vector<std::string> ids = ItemCatalog::ids();

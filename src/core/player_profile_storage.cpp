@@ -100,12 +100,17 @@ bool move_aside(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::rename(path, target, error);
     if (error) {
-        engine::log::error("profile", engine::str_format("The profile file %s cannot be read nor moved aside; it is left alone and progress is not saved.",
-                                                         path.string().c_str()));
+        engine::log::error(
+            "profile",
+            engine::str_format(
+                "The profile file %s cannot be read nor moved aside; it is left alone and progress is not saved.",
+                path.string().c_str()));
         return false;
     }
-    engine::log::warning("profile", engine::str_format("The profile file %s cannot be read; it is kept as %s and the profile starts from defaults.",
-                                                       path.string().c_str(), target.string().c_str()));
+    engine::log::warning(
+        "profile",
+        engine::str_format("The profile file %s cannot be read; it is kept as %s and the profile starts from defaults.",
+                           path.string().c_str(), target.string().c_str()));
     return true;
 }
 
@@ -300,7 +305,8 @@ void read_fields(PlayerProfile& profile, const Json& data, const KeyNames& keys)
         profile.set_party(list_of(data, keys.party));
     else
         profile.set_party({PlayerProfile::STARTER_MEMBERS.begin(), PlayerProfile::STARTER_MEMBERS.end()});
-    if (const Json* date = JsonRead::member(data, "last_daily_reset")) profile.last_daily_reset = JsonRead::text(*date, 32);
+    if (const Json* date = JsonRead::member(data, "last_daily_reset"))
+        profile.last_daily_reset = JsonRead::text(*date, 32);
     profile.free_spin_used = flag_or(data, "free_spin_used", false);
     profile.ad_spins_used = whole_or(data, "ad_spins_used", 0, MAX, 0);
     profile.ad_rewards_used = whole_or(data, "ad_rewards_used", 0, MAX, 0);

@@ -57,7 +57,8 @@ RankLadder::Standing RankLadder::standing(std::int64_t total) {
 }
 
 std::int64_t RankLadder::total_of(const Standing& standing) {
-    if (standing.tier >= static_cast<std::int64_t>(TIERS.size())) return LADDER_STARS + std::max<std::int64_t>(standing.points, 0);
+    if (standing.tier >= static_cast<std::int64_t>(TIERS.size()))
+        return LADDER_STARS + std::max<std::int64_t>(standing.points, 0);
     return standing.division_base + standing.stars;
 }
 
@@ -86,12 +87,12 @@ RankLadder::Step RankLadder::apply(std::int64_t total, std::int64_t streak, int 
 
 std::int64_t RankLadder::soft_reset(std::int64_t total) {
     switch (standing(total).tier) {
-    case 6: return tier_base(EPIC);
-    // Two tiers down (one from above the ladder), two divisions into that tier.
-    case LEGEND: return tier_base(GRANDMASTER) + 2 * TIERS[GRANDMASTER].stars;
-    case EPIC: return tier_base(GRANDMASTER - 1) + 2 * TIERS[GRANDMASTER - 1].stars;
-    case GRANDMASTER: return tier_base(GRANDMASTER - 2) + 2 * TIERS[GRANDMASTER - 2].stars;
-    default: return 0;
+        case 6: return tier_base(EPIC);
+        // Two tiers down (one from above the ladder), two divisions into that tier.
+        case LEGEND: return tier_base(GRANDMASTER) + 2 * TIERS[GRANDMASTER].stars;
+        case EPIC: return tier_base(GRANDMASTER - 1) + 2 * TIERS[GRANDMASTER - 1].stars;
+        case GRANDMASTER: return tier_base(GRANDMASTER - 2) + 2 * TIERS[GRANDMASTER - 2].stars;
+        default: return 0;
     }
 }
 

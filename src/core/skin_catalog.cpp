@@ -58,7 +58,8 @@ std::string SkinCatalog::display_name(std::string_view skin_id) {
     return out;
 }
 
-std::string SkinCatalog::model_for(std::string_view character_id, const OrderedMap<std::string, std::string>& equipped) {
+std::string SkinCatalog::model_for(std::string_view character_id,
+                                   const OrderedMap<std::string, std::string>& equipped) {
     const std::string* worn = equipped.find(std::string(character_id));
     if (worn) {
         SkinRecord skin = by_id(*worn);

@@ -17,9 +17,9 @@ namespace varendali {
 // One skin; the empty record (no id) stands for "no such skin".
 struct SkinRecord {
     std::string id;
-    std::string character;  // the character id it belongs to
-    std::string model;      // the model id of its figure
-    std::string name;       // translation key of its display name
+    std::string character;   // the character id it belongs to
+    std::string model;       // the model id of its figure
+    std::string name;        // translation key of its display name
     std::int64_t price = 0;  // diamonds
 
     bool empty() const { return id.empty(); }

@@ -10,9 +10,7 @@ namespace varendali {
 namespace {
 
 // An index from the generator's next unsigned 32-bit number.
-std::size_t pick(engine::Rng& rng, std::size_t count) {
-    return static_cast<std::uint32_t>(rng.next_u64()) % count;
-}
+std::size_t pick(engine::Rng& rng, std::size_t count) { return static_cast<std::uint32_t>(rng.next_u64()) % count; }
 
 engine::Json spin_event(SpinWheel::Source source, const SpinWheel::SpinReward& result) {
     engine::Json data = engine::Json::object();
@@ -40,15 +38,16 @@ std::int64_t SpinWheel::total_weight() {
 std::vector<SpinWheel::RateRow> SpinWheel::rate_table() {
     std::vector<RateRow> rows;
     for (const Slot& slot : TABLE)
-        rows.push_back({slot.reward, slot.amount, 100.0 * static_cast<double>(slot.weight) / static_cast<double>(total_weight())});
+        rows.push_back(
+            {slot.reward, slot.amount, 100.0 * static_cast<double>(slot.weight) / static_cast<double>(total_weight())});
     return rows;
 }
 
 bool SpinWheel::can_spin(const PlayerProfile& profile, Source source) {
     switch (source) {
-    case Source::FREE: return !profile.free_spin_used;
-    case Source::AD: return profile.ad_spins_used < AD_SPINS_PER_DAY;
-    case Source::DIAMONDS: return profile.diamonds >= DIAMOND_SPIN_PRICE;
+        case Source::FREE: return !profile.free_spin_used;
+        case Source::AD: return profile.ad_spins_used < AD_SPINS_PER_DAY;
+        case Source::DIAMONDS: return profile.diamonds >= DIAMOND_SPIN_PRICE;
     }
     return false;
 }
@@ -65,40 +64,40 @@ std::int64_t SpinWheel::slot_for_draw(std::int64_t draw) {
 std::optional<SpinWheel::SpinReward> SpinWheel::spin(PlayerProfile& profile, Source source, engine::Rng& rng) {
     if (!can_spin(profile, source)) return std::nullopt;
     switch (source) {
-    case Source::FREE: profile.free_spin_used = true; break;
-    case Source::AD: profile.ad_spins_used += 1; break;
-    case Source::DIAMONDS:
-        if (!profile.spend_diamonds(DIAMOND_SPIN_PRICE)) return std::nullopt;
-        break;
+        case Source::FREE: profile.free_spin_used = true; break;
+        case Source::AD: profile.ad_spins_used += 1; break;
+        case Source::DIAMONDS:
+            if (!profile.spend_diamonds(DIAMOND_SPIN_PRICE)) return std::nullopt;
+            break;
     }
     std::int64_t index = slot_for_draw(rng.randi_range(1, total_weight()));
     const Slot& slot = TABLE[static_cast<std::size_t>(index)];
     SpinReward result{slot.reward, slot.amount, "", index};
     switch (slot.reward) {
-    case Reward::COINS: profile.add_coins(slot.amount); break;
-    case Reward::DIAMONDS: profile.add_diamonds(slot.amount); break;
-    case Reward::ITEM: {
-        std::vector<std::string> ids = ItemCatalog::ids();
-        if (ids.empty()) break;
-        result.id = ids[pick(rng, ids.size())];
-        profile.add_item(result.id, slot.amount);
-        break;
-    }
-    case Reward::SKIN: {
-        std::vector<std::string> missing;
-        for (const std::string& id : SKINS())
-            if (!profile.owns_skin(id)) missing.push_back(id);
-        if (missing.empty()) {
-            // The wheel still stops on the skin segment; the prize becomes coins.
-            result.reward = Reward::COINS;
-            result.amount = ALL_SKINS_OWNED_COINS;
-            profile.add_coins(ALL_SKINS_OWNED_COINS);
+        case Reward::COINS: profile.add_coins(slot.amount); break;
+        case Reward::DIAMONDS: profile.add_diamonds(slot.amount); break;
+        case Reward::ITEM: {
+            std::vector<std::string> ids = ItemCatalog::ids();
+            if (ids.empty()) break;
+            result.id = ids[pick(rng, ids.size())];
+            profile.add_item(result.id, slot.amount);
             break;
         }
-        result.id = missing[pick(rng, missing.size())];
-        profile.unlock_skin(result.id);
-        break;
-    }
+        case Reward::SKIN: {
+            std::vector<std::string> missing;
+            for (const std::string& id : SKINS())
+                if (!profile.owns_skin(id)) missing.push_back(id);
+            if (missing.empty()) {
+                // The wheel still stops on the skin segment; the prize becomes coins.
+                result.reward = Reward::COINS;
+                result.amount = ALL_SKINS_OWNED_COINS;
+                profile.add_coins(ALL_SKINS_OWNED_COINS);
+                break;
+            }
+            result.id = missing[pick(rng, missing.size())];
+            profile.unlock_skin(result.id);
+            break;
+        }
     }
     profile.save(true);
     Backend::track("spin", spin_event(source, result));

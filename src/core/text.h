@@ -2,8 +2,8 @@
 // Text looks up every visible text of the game by translation key and fills
 // the numbered placeholders {0}, {1}, ... of a translation with values.
 
-#include <cstdint>
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,8 +23,7 @@ public:
         template <std::signed_integral T>
         Value(T number) : _value(static_cast<std::int64_t>(number)) {}
         template <std::unsigned_integral T>
-            requires(!std::same_as<T, bool>)
-        Value(T number) : _value(std::to_string(number)) {}
+        requires(!std::same_as<T, bool>) Value(T number) : _value(std::to_string(number)) {}
         template <std::floating_point T>
         Value(T number) : _value(static_cast<double>(number)) {}
 

@@ -85,7 +85,8 @@ void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 centre, Color color)
     tri(a, c, d, centre, color);
 }
 
-void MeshBuilder::stitch(const std::vector<Vec3>& pts, const std::vector<Vec3>& nrm, int rows, int columns, Color color) {
+void MeshBuilder::stitch(const std::vector<Vec3>& pts, const std::vector<Vec3>& nrm, int rows, int columns,
+                         Color color) {
     for (int i = 0; i + 1 < rows; ++i)
         for (int j = 0; j + 1 < columns; ++j) {
             auto a = static_cast<std::size_t>(i * columns + j);

@@ -77,7 +77,8 @@ public:
     // --- flat shapes ----------------------------------------------------------
     void box(const Placement& p, engine::Vec3 size, engine::Color color);
     // A truncated cone standing on the placement's origin; a radius of 0 makes a cone.
-    void frustum(const Placement& p, float bottom_radius, float top_radius, float height, int sides, engine::Color color);
+    void frustum(const Placement& p, float bottom_radius, float top_radius, float height, int sides,
+                 engine::Color color);
     void ball(const Placement& p, float radius, engine::Color color, int segments = 7, int rings = 5);
 
     // A new one-surface mesh of everything gathered, with `material` or the shared matte one.

@@ -67,7 +67,8 @@ void MeshBuilder::smooth_ball(const Placement& p, Vec3 radii, Color color, int s
         for (int s = 0; s <= segments; ++s) {
             Vec3 unit = polar(theta, TAU_F * static_cast<float>(s) / static_cast<float>(segments));
             _grid_points.push_back(p.point(unit * radii));
-            _grid_normals.push_back(p.normal_matrix.xform({unit.x / radii.x, unit.y / radii.y, unit.z / radii.z}).normalized());
+            _grid_normals.push_back(
+                p.normal_matrix.xform({unit.x / radii.x, unit.y / radii.y, unit.z / radii.z}).normalized());
         }
     }
     stitch(_grid_points, _grid_normals, rings + 1, segments + 1, color);
@@ -103,11 +104,13 @@ void MeshBuilder::tube(const Placement& p, std::span<const Vec3> path_in, std::s
         std::vector<Vec2> smooth_radii;
         auto spline3 = [](Vec3 b, Vec3 p0, Vec3 p1, Vec3 a, float t) {
             return (p0 * 2.0f + (p1 - b) * t + (b * 2.0f - p0 * 5.0f + p1 * 4.0f - a) * (t * t) +
-                    (p0 * 3.0f - b - p1 * 3.0f + a) * (t * t * t)) * 0.5f;
+                    (p0 * 3.0f - b - p1 * 3.0f + a) * (t * t * t)) *
+                   0.5f;
         };
         auto spline2 = [](Vec2 b, Vec2 p0, Vec2 p1, Vec2 a, float t) {
             Vec2 v = (p0 * 2.0f + (p1 - b) * t + (b * 2.0f - p0 * 5.0f + p1 * 4.0f - a) * (t * t) +
-                      (p0 * 3.0f - b - p1 * 3.0f + a) * (t * t * t)) * 0.5f;
+                      (p0 * 3.0f - b - p1 * 3.0f + a) * (t * t * t)) *
+                     0.5f;
             return Vec2{std::max(v.x, 0.0f), std::max(v.y, 0.0f)};
         };
         for (std::size_t i = 0; i + 1 < n; ++i) {

@@ -32,7 +32,8 @@ Transform3D frame_of(const Skeleton3D& skeleton, const engine::Node& root) {
 
 std::string path_from(const engine::Node& root, const engine::Node& node) {
     std::string path;
-    for (const engine::Node* n = &node; n && n != &root; n = n->parent()) path = path.empty() ? n->name() : n->name() + "/" + path;
+    for (const engine::Node* n = &node; n && n != &root; n = n->parent())
+        path = path.empty() ? n->name() : n->name() + "/" + path;
     return path;
 }
 
@@ -43,9 +44,7 @@ std::vector<Quat> global_rest_rotations(const Skeleton3D& s) {
 }
 
 // The hip height above the skeleton's origin in model space, from the rest position as stored.
-float hip_height(const Transform3D& frame, Vec3 rest_position) {
-    return frame.xform(rest_position).y - frame.origin.y;
-}
+float hip_height(const Transform3D& frame, Vec3 rest_position) { return frame.xform(rest_position).y - frame.origin.y; }
 
 }  // namespace
 

@@ -22,7 +22,8 @@ void ActivityQueue::ensure_read() {
     }
     std::size_t dropped = 0;
     for (const engine::Json& stored : *list) {
-        auto account = stored.is_object() && stored.contains("account") ? ServerData::account_id(stored["account"]) : std::nullopt;
+        auto account =
+            stored.is_object() && stored.contains("account") ? ServerData::account_id(stored["account"]) : std::nullopt;
         if (!account || !stored.contains("type") || !stored["type"].is_string()) {
             ++dropped;
             continue;
@@ -66,8 +67,8 @@ void ActivityQueue::write() const {
 }
 
 std::size_t ActivityQueue::count_of(std::int64_t account) const {
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                                  [&](const Entry& entry) { return entry.account == account; }));
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.account == account; }));
 }
 
 void ActivityQueue::forget() {

@@ -208,7 +208,8 @@ engine::Task<Json> Backend::request(HttpMethod method, std::string path, std::op
 
 engine::Task<Json> Backend::sign_in(std::string path, Json body) {
     Json reply = co_await request(HttpMethod::POST, std::move(path), std::move(body));
-    if (BackendReply::ok(reply) && !adopt(BackendReply::data(reply))) co_return BackendReply::unreadable(BackendReply::status(reply));
+    if (BackendReply::ok(reply) && !adopt(BackendReply::data(reply)))
+        co_return BackendReply::unreadable(BackendReply::status(reply));
     co_return reply;
 }
 
@@ -220,9 +221,7 @@ engine::Task<Json> Backend::login(std::string username, std::string password) {
     return sign_in("/login", credentials(username, password, true));
 }
 
-engine::Task<Json> Backend::play_as_guest() {
-    return sign_in("/guest", one_member("device", device_name()));
-}
+engine::Task<Json> Backend::play_as_guest() { return sign_in("/guest", one_member("device", device_name())); }
 
 engine::Task<Json> Backend::claim_account(std::string username, std::string password) {
     return claim(credentials(username, password, false));
@@ -236,7 +235,8 @@ engine::Task<Json> Backend::claim(Json body) {
     Json data = BackendReply::data(reply);
     auto account = data.contains("account") ? ServerData::account(data["account"]) : std::nullopt;
     // A claim keeps the account; another id would hand this player's files to someone else.
-    if (!account || (*account)["id"].get<std::int64_t>() != id) co_return BackendReply::unreadable(BackendReply::status(reply));
+    if (!account || (*account)["id"].get<std::int64_t>() != id)
+        co_return BackendReply::unreadable(BackendReply::status(reply));
     state().account = *account;
     write_session();
     co_return reply;
@@ -295,7 +295,9 @@ engine::Task<Json> Backend::queue_join(std::int64_t rank_stars, std::string part
                       body_of({{"mode", mode}, {"rank_stars", rank_stars}, {"party_code", party_code}}));
 }
 
-engine::Task<Json> Backend::queue_status() { co_return co_await queue_call(HttpMethod::GET, std::string("/queue/status"), std::nullopt); }
+engine::Task<Json> Backend::queue_status() {
+    co_return co_await queue_call(HttpMethod::GET, std::string("/queue/status"), std::nullopt);
+}
 
 engine::Task<Json> Backend::queue_leave() { co_return co_await request(HttpMethod::POST, std::string("/queue/leave")); }
 
@@ -310,7 +312,8 @@ engine::Task<Json> Backend::party_create() {
 }
 
 engine::Task<Json> Backend::party_join(std::string code, std::int64_t rank_stars, std::string mode) {
-    return queue_call(HttpMethod::POST, "/party/join", body_of({{"code", code}, {"rank_stars", rank_stars}, {"mode", mode}}));
+    return queue_call(HttpMethod::POST, "/party/join",
+                      body_of({{"code", code}, {"rank_stars", rank_stars}, {"mode", mode}}));
 }
 
 engine::Task<Json> Backend::party() { co_return co_await request(HttpMethod::GET, std::string("/party")); }
@@ -396,7 +399,8 @@ engine::Task<void> Backend::flush() {
             events.push_back(entry.event);
             serials.push_back(entry.serial);
         }
-        Json reply = co_await request(HttpMethod::POST, std::string("/activity"), one_member("events", std::move(events)));
+        Json reply =
+            co_await request(HttpMethod::POST, std::string("/activity"), one_member("events", std::move(events)));
         if (accepted(reply)) {
             queue.remove(serials);
             queue.write();

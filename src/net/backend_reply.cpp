@@ -34,7 +34,9 @@ bool has_expected_shape(const engine::Json& reply) {
 
 engine::Json BackendReply::offline() { return made_reply(0, OFFLINE, "Cannot reach the server."); }
 
-engine::Json BackendReply::unreadable(std::int64_t status) { return made_reply(status, SERVER_ERROR, "Unreadable reply."); }
+engine::Json BackendReply::unreadable(std::int64_t status) {
+    return made_reply(status, SERVER_ERROR, "Unreadable reply.");
+}
 
 engine::Json BackendReply::from_http(const engine::HttpResponse& response) {
     if (!response.transport_ok() || response.status == 0) return offline();

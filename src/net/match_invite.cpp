@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/format.h"
 #include "core/text.h"
+#include "engine/core/format.h"
 #include "net/server_data.h"
 
 namespace varendali {
@@ -58,8 +58,10 @@ void MatchInvite::from_server(const engine::Json& data) {
     if (!data.is_object()) return;
     const auto top = std::numeric_limits<std::int64_t>::max();
     const auto bottom = std::numeric_limits<std::int64_t>::min();
-    if (auto it = data.find("match_id"); it != data.end()) state().match_id = ServerData::whole(*it, bottom, top).value_or(0);
-    if (auto it = data.find("seed"); it != data.end()) state().seed_value = ServerData::whole(*it, bottom, top).value_or(0);
+    if (auto it = data.find("match_id"); it != data.end())
+        state().match_id = ServerData::whole(*it, bottom, top).value_or(0);
+    if (auto it = data.find("seed"); it != data.end())
+        state().seed_value = ServerData::whole(*it, bottom, top).value_or(0);
     if (auto it = data.find("seats"); it != data.end() && it->is_array())
         for (const auto& entry : *it)
             if (auto seat = ServerData::seat(entry)) state().seats.push_back(*seat);
@@ -119,7 +121,8 @@ std::string MatchInvite::invented_name() { return invented_name(engine::Rng::sha
 
 std::string MatchInvite::invented_name(engine::Rng& rng) {
     std::vector<std::string> pool = name_pool();
-    std::string pick = strip(pool[static_cast<std::size_t>(rng.randi_range(0, static_cast<std::int64_t>(pool.size()) - 1))]);
+    std::string pick =
+        strip(pool[static_cast<std::size_t>(rng.randi_range(0, static_cast<std::int64_t>(pool.size()) - 1))]);
     return engine::str_format("%s#%d", pick.c_str(), static_cast<int>(rng.randi_range(1000, 9999)));
 }
 

@@ -18,7 +18,9 @@ std::optional<std::int64_t> ServerData::whole(const engine::Json& value, std::in
     return JsonRead::whole(value, low, high);
 }
 
-std::string ServerData::text(const engine::Json& value, std::size_t max_chars) { return JsonRead::text(value, max_chars); }
+std::string ServerData::text(const engine::Json& value, std::size_t max_chars) {
+    return JsonRead::text(value, max_chars);
+}
 
 std::optional<std::int64_t> ServerData::account_id(const engine::Json& value) {
     if (value.is_string()) {

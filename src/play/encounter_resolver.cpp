@@ -44,8 +44,8 @@ std::vector<int> EncounterResolver::opponents_on(int node, int mover) const {
 engine::Task<void> EncounterResolver::fight_players(PlayerState& state, std::vector<int> opponents) {
     engine::Weak<PlayerState> mover(state);
     const std::string island = island_of(state);
-    log_story(engine::str_format("[PvP] %s runs into %s on %s", state.display_name.c_str(),
-                                 names_of(opponents).c_str(), island.c_str()));
+    log_story(engine::str_format("[PvP] %s runs into %s on %s", state.display_name.c_str(), names_of(opponents).c_str(),
+                                 island.c_str()));
     std::vector<Combatant> party = party_for_battle(state, true);
     std::vector<Combatant> foes;
     std::vector<PlayerState*> involved{&state};
@@ -66,8 +66,8 @@ engine::Task<void> EncounterResolver::fight_players(PlayerState& state, std::vec
         state.note_victory();
         award_gold(state, PVP_REWARD);
     }
-    last_summary = engine::str_format("PvP on %s - %s at %lld HP", island.c_str(), state.display_name.c_str(),
-                                      whole(state.hp));
+    last_summary =
+        engine::str_format("PvP on %s - %s at %lld HP", island.c_str(), state.display_name.c_str(), whole(state.hp));
 }
 
 engine::Task<void> EncounterResolver::truce(PlayerState& state, std::vector<int> opponents) {
@@ -162,7 +162,8 @@ engine::Task<void> EncounterResolver::settlement_visit(PlayerState& state, TileT
 void EncounterResolver::log_finds(const PlayerState& state, const ExploreResult& finds) {
     if (finds.gold > 0) log_story("[Forest] " + Text::fill("EXPLORE_STORY_GOLD", {state.display_name, finds.gold}));
     for (const std::string& item : finds.items)
-        log_story("[Forest] " + Text::fill("EXPLORE_STORY_ITEM", {state.display_name, ItemCatalog::display_name(item)}));
+        log_story("[Forest] " +
+                  Text::fill("EXPLORE_STORY_ITEM", {state.display_name, ItemCatalog::display_name(item)}));
 }
 
 // --- fights --------------------------------------------------------------------

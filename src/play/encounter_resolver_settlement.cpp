@@ -47,10 +47,11 @@ std::vector<ServiceOffer> EncounterResolver::services_for(const PlayerState& sta
     if (!ready.empty()) {
         std::int64_t total = 0;
         for (const Quest& quest : ready) total += quest.reward;
-        offers.push_back({"claim", Text::fill("TOWN_CLAIM", {ready.size()}), Text::fill("TOWN_CLAIM_DETAIL", {total}),
-                          0, true});
+        offers.push_back(
+            {"claim", Text::fill("TOWN_CLAIM", {ready.size()}), Text::fill("TOWN_CLAIM_DETAIL", {total}), 0, true});
     }
-    const bool taken_here = std::find(state.quest_towns.begin(), state.quest_towns.end(), node) != state.quest_towns.end();
+    const bool taken_here =
+        std::find(state.quest_towns.begin(), state.quest_towns.end(), node) != state.quest_towns.end();
     if (town && !taken_here) {
         const bool room = state.active_quests().size() < PlayerState::MAX_ACTIVE_QUESTS;
         offers.push_back({"quest", Text::of("TOWN_QUEST"),
@@ -62,7 +63,8 @@ std::vector<ServiceOffer> EncounterResolver::services_for(const PlayerState& sta
     for (const GearPiece& piece : gear_here(node))
         if (auto offer = gear_offer(state, piece)) offers.push_back(std::move(*offer));
     if (!state.bag.empty() || !state.equipped.empty())
-        offers.push_back({"equip", Text::of("TOWN_EQUIP"), Text::fill("TOWN_EQUIP_DETAIL", {state.bag.size()}), 0, true});
+        offers.push_back(
+            {"equip", Text::of("TOWN_EQUIP"), Text::fill("TOWN_EQUIP_DETAIL", {state.bag.size()}), 0, true});
     offers.push_back({"supplies", Text::of("TOWN_SUPPLIES"), Text::of("TOWN_SUPPLIES_DETAIL"), RESTOCK_PRICE,
                       state.gold >= RESTOCK_PRICE});
     offers.push_back({"leave", Text::of("TOWN_LEAVE"), "", 0, true});
@@ -84,9 +86,10 @@ std::string EncounterResolver::auto_choose_service(const PlayerState& state, Til
     };
     for (std::string_view wanted : {"claim", "rest", "quest", "gear", "kopi"}) {
         if (wanted == "gear" && !buy_gear) continue;
-        const ServiceOffer* offer = wanted == "gear"
-                                        ? first_enabled([](const std::string& id) { return has_prefix(id, Equipment::OFFER_PREFIX); })
-                                        : first_enabled([wanted](const std::string& id) { return id == wanted; });
+        const ServiceOffer* offer =
+            wanted == "gear"
+                ? first_enabled([](const std::string& id) { return has_prefix(id, Equipment::OFFER_PREFIX); })
+                : first_enabled([wanted](const std::string& id) { return id == wanted; });
         if (offer) return offer->id;
     }
     if (first_enabled([](const std::string& id) { return id == "supplies"; }) && state.restocks < AUTO_RESTOCKS)

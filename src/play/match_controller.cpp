@@ -280,7 +280,8 @@ std::vector<PlayerState*> MatchController::standings() const {
     };
     std::vector<PlayerState*> ranked;
     for (const auto& seat : players) ranked.push_back(seat.get());
-    std::sort(ranked.begin(), ranked.end(), [&key](const PlayerState* a, const PlayerState* b) { return key(a) < key(b); });
+    std::sort(ranked.begin(), ranked.end(),
+              [&key](const PlayerState* a, const PlayerState* b) { return key(a) < key(b); });
     return ranked;
 }
 

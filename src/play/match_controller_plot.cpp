@@ -150,11 +150,13 @@ engine::Task<void> MatchController::run_leg(std::uint64_t match) {
 
     phase = Phase::RESOLVE;
     mover->node_id = route.back();
-    if (const BoardGraph* board = graph.get()) mover->location_name = board->island_name(board->island_of(route.back()));
+    if (const BoardGraph* board = graph.get())
+        mover->location_name = board->island_name(board->island_of(route.back()));
     publish();
     const int node = mover->node_id;
     // Holding after a leg that landed here resolves nothing more.
-    if (_holding && std::find(_resolved_this_turn.begin(), _resolved_this_turn.end(), node) != _resolved_this_turn.end()) {
+    if (_holding &&
+        std::find(_resolved_this_turn.begin(), _resolved_this_turn.end(), node) != _resolved_this_turn.end()) {
         _summary.clear();
     } else if (EncounterResolver* landing = _resolver.get()) {
         co_await landing->resolve_landing(*mover, is_peace());

@@ -60,7 +60,6 @@ void PlayerToken::set_tint(Color tint) {
     queue_redraw();
 }
 
-
 PlayerToken::Color PlayerToken::shadow_colour(Color tint) { return SHADOW_COLOR.lerp(tint, SHADOW_TINT_MIX); }
 
 double PlayerToken::segment_time(float length, bool by_sea) {
@@ -153,7 +152,8 @@ void PlayerToken::draw_figure(Canvas& canvas, float lift) const {
 void PlayerToken::draw_hull(Canvas& canvas, float bob) const {
     const float y = bob + 6;
     const float half = HULL_WIDTH * 0.5f, keel = 9;
-    const std::array<engine::Vec2, 4> hull = {{{-half, y}, {half, y}, {keel, y + HULL_HEIGHT}, {-keel, y + HULL_HEIGHT}}};
+    const std::array<engine::Vec2, 4> hull = {
+        {{-half, y}, {half, y}, {keel, y + HULL_HEIGHT}, {-keel, y + HULL_HEIGHT}}};
     canvas.draw_polygon(hull, HULL_COLOR, true);
     canvas.draw_polyline(hull, HULL_OUTLINE, 2, true, true);
     canvas.draw_line({-22, y + 12}, {22, y + 12}, WAKE_COLOR, 2, true);

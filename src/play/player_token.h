@@ -40,7 +40,7 @@ class Node3D;
 class Texture;
 class Tween;
 class View3D;
-}
+}  // namespace engine
 
 namespace varendali {
 
@@ -163,8 +163,8 @@ private:
     double _turn = 0;
     double _target_turn = 0;
     engine::Weak<engine::Tween> _segment;
-    engine::View3D* _view = nullptr;         // a child, once the stage is built
-    engine::Node3D* _figure = nullptr;       // in the view's world
+    engine::View3D* _view = nullptr;    // a child, once the stage is built
+    engine::Node3D* _figure = nullptr;  // in the view's world
     engine::AnimationPlayer* _player = nullptr;
     std::string _walk_clip;
     std::string _stand_clip;

@@ -62,8 +62,10 @@ void PlayerToken::bind_figure(std::unique_ptr<engine::Node3D> figure) {
     _stand_clip = CharacterModels::walk_idle_for(_model_id, _player);
     _stand_speed = CharacterModels::walk_idle_speed_for(_model_id);
     _view->add_child(std::move(figure));
-    if (_travelling) play_walking();
-    else play_standing();
+    if (_travelling)
+        play_walking();
+    else
+        play_standing();
 }
 
 void PlayerToken::play_standing() {

@@ -29,8 +29,8 @@ Quest Quest::prosper(std::int64_t gold_now, std::int64_t amount) {
     std::int64_t earn = std::max<std::int64_t>(amount, 1);
     quest.goal = gold_now + earn;
     // A cast to a whole number cuts toward zero, as the reward table wants.
-    quest.reward = REWARD_PROSPER + static_cast<std::int64_t>(static_cast<double>(earn - PROSPER_GOAL) *
-                                                              REWARD_PER_EXTRA_GOLD);
+    quest.reward =
+        REWARD_PROSPER + static_cast<std::int64_t>(static_cast<double>(earn - PROSPER_GOAL) * REWARD_PER_EXTRA_GOLD);
     return quest;
 }
 
@@ -48,9 +48,9 @@ void Quest::note_purse(std::int64_t gold) {
 
 std::string Quest::describe(std::string_view island_name) const {
     switch (kind) {
-    case Kind::VISIT: return Text::fill("QUEST_VISIT", {std::string(island_name)});
-    case Kind::SLAY: return Text::fill("QUEST_SLAY", {goal});
-    case Kind::PROSPER: return Text::fill("QUEST_PROSPER", {goal});
+        case Kind::VISIT: return Text::fill("QUEST_VISIT", {std::string(island_name)});
+        case Kind::SLAY: return Text::fill("QUEST_SLAY", {goal});
+        case Kind::PROSPER: return Text::fill("QUEST_PROSPER", {goal});
     }
     return {};
 }

@@ -13,8 +13,6 @@ void GameScenes::register_all(engine::SceneTree& tree) {
 
 std::string GameScenes::first_scene(const engine::SceneTree& tree) { return lobby_scene(tree); }
 
-std::string GameScenes::lobby_scene(const engine::SceneTree& tree) {
-    return tree.has_scene(LOBBY) ? LOBBY : BOARD;
-}
+std::string GameScenes::lobby_scene(const engine::SceneTree& tree) { return tree.has_scene(LOBBY) ? LOBBY : BOARD; }
 
 }  // namespace varendali

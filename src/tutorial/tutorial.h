@@ -37,7 +37,7 @@ public:
 
     // In teaching order: when several targets are on screen the first wins.
     static constexpr std::array<std::string_view, 8> STEPS = {
-        "lobby_play",  "board_pick",  "board_go",      "battle_attack",
+        "lobby_play",   "board_pick",  "board_go",      "battle_attack",
         "battle_skill", "forest_move", "forest_action", "town_choose",
     };
     static constexpr std::string_view SAVE_PATH = "tutorial.cfg";  // in the app's storage

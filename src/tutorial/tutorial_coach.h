@@ -43,8 +43,8 @@ public:
     static constexpr float HINT_WIDTH = 420;
     static constexpr int HINT_SIZE = 24;
     static constexpr int SKIP_SIZE = 18;
-    static constexpr float ARROW_BACK = 6;     // the line starts this far beyond the bubble
-    static constexpr float ARROW_SHORT = 8;    // and ends this far short of the ring
+    static constexpr float ARROW_BACK = 6;   // the line starts this far beyond the bubble
+    static constexpr float ARROW_SHORT = 8;  // and ends this far short of the ring
     static constexpr float ARROW_HEAD = 16;
     static constexpr float ARROW_HALF_BASE = 12;
 
@@ -104,8 +104,8 @@ private:
     std::map<std::string, RectFunction, std::less<>> _keep_clear;
     std::string _current;
     engine::Rect2 _target;
-    engine::Rect2 _keep;    // the keep-clear area the bubble was placed by
-    engine::Vec2 _screen;   // and the screen size
+    engine::Rect2 _keep;   // the keep-clear area the bubble was placed by
+    engine::Vec2 _screen;  // and the screen size
     engine::Vec2 _arrow_start;
     int _placements = 0;
     double _clock = 0;

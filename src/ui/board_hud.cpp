@@ -76,7 +76,8 @@ void BoardHud::set_own_status(const PlayerState* own) {
         const long long share = std::max<std::int64_t>(own->experience, 0) * 100 / PlayerState::EXP_PER_LEVEL;
         _level->set_text(engine::str_format("%lld (%lld%%)", static_cast<long long>(own->level), share));
     }
-    _mana->set_text(engine::str_format("%lld/%lld", static_cast<long long>(own->mp), static_cast<long long>(own->max_mp)));
+    _mana->set_text(
+        engine::str_format("%lld/%lld", static_cast<long long>(own->mp), static_cast<long long>(own->max_mp)));
     show_gear(*own);
     show_quests(*own);
 }

@@ -212,8 +212,8 @@ void BoardHud::style_drawer_button(Button& button) {
         button.add_theme_stylebox_override("disabled", normal);
         button.add_theme_stylebox_override("pressed", bright);
     }
-    for (const char* state : {"font_color", "font_hover_color", "font_pressed_color", "font_hover_pressed_color",
-                              "font_focus_color"})
+    for (const char* state :
+         {"font_color", "font_hover_color", "font_pressed_color", "font_hover_pressed_color", "font_focus_color"})
         button.add_theme_color_override(state, VT::PARCHMENT);
 }
 

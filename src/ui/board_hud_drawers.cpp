@@ -64,9 +64,7 @@ BoardHud::Drawer& BoardHud::drawer(std::string_view id) {
     return _drawers[0];
 }
 
-const BoardHud::Drawer& BoardHud::drawer(std::string_view id) const {
-    return const_cast<BoardHud*>(this)->drawer(id);
-}
+const BoardHud::Drawer& BoardHud::drawer(std::string_view id) const { return const_cast<BoardHud*>(this)->drawer(id); }
 
 engine::Button& BoardHud::drawer_button(std::string_view id) const { return *drawer(id).button; }
 
@@ -142,7 +140,9 @@ void BoardHud::set_players(Seats players, int active_seat) {
         set_colour(*row.location, active ? VT::TRIM_BRIGHT : VT::PARCHMENT_DIM);
         row.health->set_text(alive ? std::to_string(seat->hp) + " HP" : Text::of("LABEL_OUT"));
         const double health = seat->max_hp > 0 ? static_cast<double>(seat->hp) / static_cast<double>(seat->max_hp) : 0;
-        set_colour(*row.health, !alive || health <= 0.25 ? VT::DANGER : health <= 0.5 ? VT::TRIM_BRIGHT : VT::PARCHMENT);
+        set_colour(*row.health, !alive || health <= 0.25 ? VT::DANGER
+                                : health <= 0.5          ? VT::TRIM_BRIGHT
+                                                         : VT::PARCHMENT);
         std::string detail = "    " + Text::of("HUD_LEVEL") + " " + std::to_string(seat->level);
         detail += JOIN + Text::fill("LABEL_GOLD", {seat->gold});
         detail += JOIN + Text::fill("HUD_QUEST_COUNT", {seat->active_quests().size()});
@@ -227,7 +227,8 @@ void BoardHud::show_quests(const PlayerState& own) {
         std::string detail = quest.is_complete()
                                  ? Text::of("QUEST_READY")
                                  : Text::fill("QUEST_PROGRESS", {quest.progress, quest.goal, quest.reward});
-        if (auto from = node_island_names.find(quest.source_node); from != node_island_names.end() && !from->second.empty())
+        if (auto from = node_island_names.find(quest.source_node);
+            from != node_island_names.end() && !from->second.empty())
             detail += JOIN + Text::fill("QUEST_FROM", {from->second});
         row.detail->set_text(detail);
         row.detail->show();

@@ -51,7 +51,8 @@ std::string FighterPortrait::initial_of(std::string_view name) {
 void FighterPortrait::show_fighter(std::string_view model_id, std::string_view name, Color tint) {
     _head.reset();
     std::string path = model_id.empty() ? std::string() : head_path(model_id);
-    if (!path.empty() && engine::Resources::exists(path)) _head = engine::Texture::load(engine::Resources::locate(path).string());
+    if (!path.empty() && engine::Resources::exists(path))
+        _head = engine::Texture::load(engine::Resources::locate(path).string());
     if (_head) _head->set_atlased(true);
     _tint = tint;
     _initial = initial_of(name);
@@ -76,8 +77,8 @@ void FighterPortrait::_draw(engine::Canvas& canvas) {
             style.color = _tint.lightened(0.55f);
             style.outline_size = 6;
             style.outline_color = {0, 0, 0, 0.7f};
-            canvas.draw_text(font, font_size, {c.x - width * 0.5f, c.y + 0.36f * static_cast<float>(font_size)}, _initial,
-                             style);
+            canvas.draw_text(font, font_size, {c.x - width * 0.5f, c.y + 0.36f * static_cast<float>(font_size)},
+                             _initial, style);
         }
     }
     if (_dimmed) canvas.draw_circle(c, i, {0, 0, 0, 0.6f});

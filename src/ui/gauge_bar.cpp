@@ -78,7 +78,8 @@ void GaugeBar::_draw(engine::Canvas& canvas) {
     style.color = {1, 1, 1, 1};
     style.outline_size = 4;
     style.outline_color = {0, 0, 0, 0.85f};
-    canvas.draw_text(font, font_size, {(W - width) * 0.5f, H * 0.5f + 0.36f * static_cast<float>(font_size)}, _text, style);
+    canvas.draw_text(font, font_size, {(W - width) * 0.5f, H * 0.5f + 0.36f * static_cast<float>(font_size)}, _text,
+                     style);
 }
 
 }  // namespace varendali

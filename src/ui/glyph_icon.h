@@ -23,8 +23,30 @@ namespace varendali {
 class GlyphIcon : public engine::Control {
 public:
     enum Kind : std::int64_t {
-        PLAY, SPIN, SHOP, RANK, PARTY, STORY, QUEST, MUSIC, PLAYERS, VILLAGE, REST, SUPPLIES,
-        ROAD, FREE, AD, KOPI, COIN, GEM, SKIN, SWORD, SHIELD, ARMOUR, HELMET, MENU,
+        PLAY,
+        SPIN,
+        SHOP,
+        RANK,
+        PARTY,
+        STORY,
+        QUEST,
+        MUSIC,
+        PLAYERS,
+        VILLAGE,
+        REST,
+        SUPPLIES,
+        ROAD,
+        FREE,
+        AD,
+        KOPI,
+        COIN,
+        GEM,
+        SKIN,
+        SWORD,
+        SHIELD,
+        ARMOUR,
+        HELMET,
+        MENU,
     };
     static constexpr int KIND_COUNT = 24;
 

@@ -71,7 +71,8 @@ void spin(const Pen& pen) {
         points[0] = pen.centre;
         for (int i = 0; i <= ARC; ++i) {
             float angle = static_cast<float>(engine::TAU * (sector + static_cast<double>(i) / ARC) / 6.0);
-            points[static_cast<std::size_t>(i + 1)] = pen.centre + Vec2{std::cos(angle), std::sin(angle)} * (0.78f * pen.r);
+            points[static_cast<std::size_t>(i + 1)] =
+                pen.centre + Vec2{std::cos(angle), std::sin(angle)} * (0.78f * pen.r);
         }
         pen.canvas.draw_polygon(points, GlyphIcon::GOLD, true);
     }

@@ -19,10 +19,9 @@ public:
     static constexpr engine::Color LEAF = engine::Color::rgb8(0x2a, 0x0f, 0x05);
     // The outline in units of width (x) and height (y), y growing downward.
     static constexpr std::array<engine::Vec2, 21> SHAPE = {{
-        {0.5f, 0.0f},   {0.6f, 0.07f},  {0.72f, 0.19f}, {0.83f, 0.35f}, {0.91f, 0.52f}, {0.93f, 0.66f},
-        {0.86f, 0.76f}, {0.74f, 0.81f}, {0.74f, 0.9f},  {0.86f, 0.9f},  {0.86f, 1.0f},  {0.14f, 1.0f},
-        {0.14f, 0.9f},  {0.26f, 0.9f},  {0.26f, 0.81f}, {0.14f, 0.76f}, {0.07f, 0.66f}, {0.09f, 0.52f},
-        {0.17f, 0.35f}, {0.28f, 0.19f}, {0.4f, 0.07f},
+        {0.5f, 0.0f},   {0.6f, 0.07f},  {0.72f, 0.19f}, {0.83f, 0.35f}, {0.91f, 0.52f}, {0.93f, 0.66f}, {0.86f, 0.76f},
+        {0.74f, 0.81f}, {0.74f, 0.9f},  {0.86f, 0.9f},  {0.86f, 1.0f},  {0.14f, 1.0f},  {0.14f, 0.9f},  {0.26f, 0.9f},
+        {0.26f, 0.81f}, {0.14f, 0.76f}, {0.07f, 0.66f}, {0.09f, 0.52f}, {0.17f, 0.35f}, {0.28f, 0.19f}, {0.4f, 0.07f},
     }};
 
     // An emblem of this height (and ASPECT times as wide).

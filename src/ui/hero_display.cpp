@@ -158,7 +158,8 @@ void HeroDisplay::build_stage(engine::View3D& view, bool half_body) {
     auto& camera = view.add<engine::Camera3D>("Camera");
     camera.set_fov(CAMERA_FOV);
     camera.set_current(true);
-    camera.look_at_from_position(half_body ? HALF_BODY_FROM : CAMERA_FROM, half_body ? HALF_BODY_TARGET : CAMERA_TARGET);
+    camera.look_at_from_position(half_body ? HALF_BODY_FROM : CAMERA_FROM,
+                                 half_body ? HALF_BODY_TARGET : CAMERA_TARGET);
     add_light(view, "KeyLight", {-38, -40, 0}, 1.4f, {1, 1, 1, 1});
     add_light(view, "RimLight", {-8, 143, 0}, 0.65f, Color::hex("bcd2ff"));
     view.environment().background = engine::Environment::Background::CLEAR;
@@ -201,7 +202,8 @@ void HeroDisplay::show_frames(std::string_view folder, std::string_view prefix, 
     ensure_tint();
     _frame_seconds = time_per_frame(prefix, count);
     for (int k = 0; k < count && plain_prefix(prefix); ++k) {
-        std::string path = engine::str_format("%s%s_%02d.png", std::string(folder).c_str(), std::string(prefix).c_str(), k);
+        std::string path =
+            engine::str_format("%s%s_%02d.png", std::string(folder).c_str(), std::string(prefix).c_str(), k);
         // Missing frames are skipped quietly: the sequence is what exists.
         if (!engine::Resources::exists(path)) continue;
         if (auto texture = engine::Texture::load(engine::Resources::locate(path).string())) _frames.push_back(texture);

@@ -34,8 +34,8 @@ int RankEmblem::mark_size(std::string_view mark, float height) {
 void RankEmblem::_draw(engine::Canvas& canvas) {
     const float w = size().x, h = size().y;
     if (w <= 0 || h <= 0) return;
-    const std::array<Vec2, 6> shield = {{{0.5f * w, 0}, {w, 0.18f * h}, {0.94f * w, 0.62f * h},
-                                         {0.5f * w, h}, {0.06f * w, 0.62f * h}, {0, 0.18f * h}}};
+    const std::array<Vec2, 6> shield = {
+        {{0.5f * w, 0}, {w, 0.18f * h}, {0.94f * w, 0.62f * h}, {0.5f * w, h}, {0.06f * w, 0.62f * h}, {0, 0.18f * h}}};
     const Color tier = VarendaliTheme::tier_colour(_tier);
     const Color light = tier.lightened(0.3f), dark = tier.darkened(0.45f);
     std::array<Color, 6> shades;

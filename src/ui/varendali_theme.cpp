@@ -159,7 +159,8 @@ Image VarendaliTheme::gradient_image(Color top, Color bottom, Color border, int 
 
 std::shared_ptr<engine::StyleBoxTexture> VarendaliTheme::gradient_box(Color top, Color bottom, Color border,
                                                                       int border_width, float opacity) {
-    std::string key = hex_of(top) + hex_of(bottom) + hex_of(border) + engine::str_format("/%d/%.2f", border_width, opacity);
+    std::string key =
+        hex_of(top) + hex_of(bottom) + hex_of(border) + engine::str_format("/%d/%.2f", border_width, opacity);
     auto& boxes = caches().gradients;
     if (auto it = boxes.find(key); it != boxes.end()) return it->second;
     auto texture = engine::Texture::from_image(gradient_image(top, bottom, border, border_width, opacity));

@@ -125,8 +125,8 @@ public:
     // distance to the nearest edge, or -1 outside a rounded corner.
     static float edge_distance(int x, int y, int radius);
     // Shared per parameter set; copy it (`duplicate`) before changing it.
-    static std::shared_ptr<engine::StyleBoxTexture> gradient_box(Color top, Color bottom, Color border, int border_width,
-                                                                 float opacity);
+    static std::shared_ptr<engine::StyleBoxTexture> gradient_box(Color top, Color bottom, Color border,
+                                                                 int border_width, float opacity);
     // The panel box: painted "panel_dialog" or the generated panel.
     static std::shared_ptr<engine::StyleBox> panel_box();
     // The counter-chip box: painted "plate_counter" or the generated chip.

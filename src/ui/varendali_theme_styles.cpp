@@ -76,17 +76,14 @@ void text_look(engine::Theme& theme, std::string_view type) {
 std::map<std::string, std::shared_ptr<StyleBox>> VarendaliTheme::button_styles(std::string_view kind) {
     const std::string name = "btn_" + std::string(kind);
     std::shared_ptr<StyleBox> normal = painted_box(name, 28, 12, 28, 12);
-    if (!normal)
-        normal = button_box(BUTTON_TOP, BUTTON_BOTTOM, TRIM, BUTTON_BORDER);
+    if (!normal) normal = button_box(BUTTON_TOP, BUTTON_BOTTOM, TRIM, BUTTON_BORDER);
     std::shared_ptr<StyleBox> pressed = painted_box(name + "_pressed", 28, 14, 28, 10);
     if (!pressed) pressed = tinted(normal, {0.72f, 0.76f, 0.73f, 1});
     auto focus = flat({0, 0, 0, 0}, FOCUS_RING, 2, 12);
     focus->set_draw_center(false);
     return {
-        {"normal", normal},
-        {"hover", tinted(normal, {1.12f, 1.12f, 1.08f, 1})},
-        {"pressed", pressed},
-        {"disabled", tinted(normal, {0.48f, 0.5f, 0.48f, 0.8f})},
+        {"normal", normal},   {"hover", tinted(normal, {1.12f, 1.12f, 1.08f, 1})},
+        {"pressed", pressed}, {"disabled", tinted(normal, {0.48f, 0.5f, 0.48f, 0.8f})},
         {"focus", focus},
     };
 }
@@ -101,7 +98,8 @@ void VarendaliTheme::make_button_kind(engine::Button& button, std::string_view k
 
 void VarendaliTheme::make_primary(engine::Button& button, int font_size) {
     button.add_theme_stylebox_override("normal", button_box(GOLD_TOP, GOLD_BOTTOM, TRIM_BRIGHT, 2));
-    button.add_theme_stylebox_override("hover", button_box(GOLD_TOP.lightened(0.12f), GOLD_BOTTOM.lightened(0.10f), PARCHMENT, 2));
+    button.add_theme_stylebox_override(
+        "hover", button_box(GOLD_TOP.lightened(0.12f), GOLD_BOTTOM.lightened(0.10f), PARCHMENT, 2));
     button.add_theme_stylebox_override("focus", button_box(GOLD_TOP, GOLD_BOTTOM, PARCHMENT, 3));
     button.add_theme_stylebox_override("pressed", button_box(GOLD_BOTTOM, GOLD_TOP.darkened(0.10f), TRIM, 2));
     for (const char* colour :

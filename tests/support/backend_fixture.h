@@ -64,7 +64,8 @@ protected:
     }
     // Waits for the uploads and flushes running without a caller.
     void settle() {
-        EXPECT_TRUE(pump_until([] { return !varendali::Backend::is_flushing() && !varendali::Backend::is_uploading(); }));
+        EXPECT_TRUE(
+            pump_until([] { return !varendali::Backend::is_flushing() && !varendali::Backend::is_uploading(); }));
     }
 
     // Awaits `task` and stores its reply (defined out of line: clang cannot

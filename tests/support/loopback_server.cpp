@@ -85,10 +85,15 @@ void LoopbackServer::serve(const httplib::Request& request, httplib::Response& r
     bool faulted = false;
     {
         std::lock_guard lock(_mutex);
-        Seen seen{request.method, request.path, request.body,
-                  request.get_header_value("Authorization"), request.get_header_value("X-Auth-Token"),
-                  request.get_header_value("Content-Type"), request.get_header_value("Accept"),
-                  request.has_header("Authorization"), request.has_header("X-Auth-Token")};
+        Seen seen{request.method,
+                  request.path,
+                  request.body,
+                  request.get_header_value("Authorization"),
+                  request.get_header_value("X-Auth-Token"),
+                  request.get_header_value("Content-Type"),
+                  request.get_header_value("Accept"),
+                  request.has_header("Authorization"),
+                  request.has_header("X-Auth-Token")};
         _seen.push_back(std::move(seen));
         faulted = take_fault(request.path, fault);
     }
@@ -101,10 +106,11 @@ void LoopbackServer::serve(const httplib::Request& request, httplib::Response& r
     }
     if (faulted && fault.kind == Fault::Kind::DROP) {
         // Promise a long body, send a piece, then give up on the connection.
-        response.set_content_provider(4096, "application/json", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-            if (offset == 0) sink.write(R"({"ok":true,"da)", 15);
-            return offset == 0;
-        });
+        response.set_content_provider(4096, "application/json",
+                                      [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset == 0) sink.write(R"({"ok":true,"da)", 15);
+                                          return offset == 0;
+                                      });
         return;
     }
     std::string token = request.get_header_value("X-Auth-Token");

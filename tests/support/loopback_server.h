@@ -42,9 +42,7 @@ public:
         static Fault raw(int status, std::string body) { return {Kind::BODY, 0, status, std::move(body), {}}; }
         static Fault redirect(std::string to) { return {Kind::BODY, 0, 302, "{}", std::move(to)}; }
         static Fault not_json() { return raw(200, "<html><body>maintenance</body></html>"); }
-        static Fault wrong_types() {
-            return raw(200, R"({"ok":"yes","data":[1,2],"error":7,"status":"late"})");
-        }
+        static Fault wrong_types() { return raw(200, R"({"ok":"yes","data":[1,2],"error":7,"status":"late"})"); }
         // Sends half of a reply, then closes the connection.
         static Fault drop() { return {Kind::DROP, 0, 200, {}, {}}; }
     };

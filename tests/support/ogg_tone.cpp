@@ -63,7 +63,8 @@ bool OggTone::write(const std::filesystem::path& path, double seconds, double fr
         const long n = std::min<long>(1024, total - at);
         float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
         for (long i = 0; i < n; ++i)
-            buffer[0][i] = amplitude * static_cast<float>(std::sin(2.0 * M_PI * frequency * static_cast<double>(at + i) / rate));
+            buffer[0][i] =
+                amplitude * static_cast<float>(std::sin(2.0 * M_PI * frequency * static_cast<double>(at + i) / rate));
         vorbis_analysis_wrote(&dsp, static_cast<int>(n));
         drain();
     }

@@ -44,7 +44,8 @@ std::unique_ptr<engine::Node> board_hud(engine::Vec2) {
     hud->set_hint("The Kuntilanak starts hunting in 5 rounds.");
     hud->push_story("[Coins] Ucok +30 (now 120)");
     hud->toggle_drawer("players");
-    hud->ask_travel("Monster Den on Nusa Tenggara", "Made, Nona are standing there: arriving means a fight with all of them!");
+    hud->ask_travel("Monster Den on Nusa Tenggara",
+                    "Made, Nona are standing there: arriving means a fight with all of them!");
     return hud;
 }
 

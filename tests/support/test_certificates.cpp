@@ -35,7 +35,8 @@ X509Ptr new_cert(EVP_PKEY* key, const char* common_name, long serial) {
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7L * 24 * 3600);
     X509_set_pubkey(cert.get(), key);
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name), -1, -1,
+                               0);
     return cert;
 }
 
@@ -73,9 +74,9 @@ TestCertificates::TestCertificates()
 
 const KeyPair& TestCertificates::server(Kind kind) const {
     switch (kind) {
-    case Kind::WRONG_HOST: return _wrong_host;
-    case Kind::UNTRUSTED: return _untrusted;
-    case Kind::GOOD: break;
+        case Kind::WRONG_HOST: return _wrong_host;
+        case Kind::UNTRUSTED: return _untrusted;
+        case Kind::GOOD: break;
     }
     return _good;
 }

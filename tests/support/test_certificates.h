@@ -31,9 +31,9 @@ class TestCertificates {
 public:
     // Which certificate the server presents.
     enum class Kind {
-        GOOD,          // for 127.0.0.1, signed by the trusted authority
-        WRONG_HOST,    // for another name, signed by the trusted authority
-        UNTRUSTED,     // for 127.0.0.1, signed by an authority nobody trusts
+        GOOD,        // for 127.0.0.1, signed by the trusted authority
+        WRONG_HOST,  // for another name, signed by the trusted authority
+        UNTRUSTED,   // for 127.0.0.1, signed by an authority nobody trusts
     };
 
     TestCertificates();

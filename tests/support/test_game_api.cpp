@@ -45,8 +45,8 @@ TestGameApi::Reply TestGameApi::handle(const std::string& method, const std::str
     auto it = _tokens.find(token);
     std::int64_t id = it == _tokens.end() ? 0 : it->second;
     bool known = post ? (path == "/account/claim" || path == "/logout" || path == "/account/delete" ||
-                         path == "/profile" || path == "/activity" || path == "/queue/join" ||
-                         path == "/queue/leave" || path == "/party/create" || path == "/party/join")
+                         path == "/profile" || path == "/activity" || path == "/queue/join" || path == "/queue/leave" ||
+                         path == "/party/create" || path == "/party/join")
                       : (path == "/me" || path == "/queue/status" || path == "/party");
     if (!known) return fail(404, "not_found");
     if (id == 0) return fail(401, "unauthorized");
@@ -141,8 +141,7 @@ TestGameApi::Reply TestGameApi::claim(std::int64_t id, const Json& body) {
 TestGameApi::Reply TestGameApi::remove_account(std::int64_t id, const Json& body) {
     const Account& account = _accounts.at(id);
     if (text_of(body, "password") != account.password) return fail(401, "invalid_credentials");
-    for (auto it = _tokens.begin(); it != _tokens.end();)
-        it = it->second == id ? _tokens.erase(it) : std::next(it);
+    for (auto it = _tokens.begin(); it != _tokens.end();) it = it->second == id ? _tokens.erase(it) : std::next(it);
     _profiles.erase(id);
     _accounts.erase(id);
     return ok(Json::object());
@@ -157,11 +156,13 @@ TestGameApi::Reply TestGameApi::upload_profile(std::int64_t id, const Json& body
 }
 
 TestGameApi::Reply TestGameApi::take_activity(std::int64_t id, const Json& body) {
-    if (!body.is_object() || !body.contains("events") || !body["events"].is_array()) return fail(400, "invalid_request");
+    if (!body.is_object() || !body.contains("events") || !body["events"].is_array())
+        return fail(400, "invalid_request");
     const Json& events = body["events"];
     if (events.empty() || events.size() > 50) return fail(400, "invalid_request");
     for (const Json& event : events)
-        if (!event.is_object() || !event.contains("type") || !event["type"].is_string()) return fail(400, "invalid_request");
+        if (!event.is_object() || !event.contains("type") || !event["type"].is_string())
+            return fail(400, "invalid_request");
     auto& stored = _activity[id];
     stored.insert(stored.end(), events.begin(), events.end());
     _batch_sizes.push_back(events.size());
@@ -187,8 +188,8 @@ void TestGameApi::form_matches() {
             std::string name = bot ? "Bot " + std::to_string(seat) : _accounts.at(id).display_name;
             seats.push_back(Json{{"seat", seat}, {"account_id", id}, {"name", name}, {"bot", bot}});
         }
-        Json status{{"state", "matched"}, {"waiting_players", humans.size()}, {"starts_in", 0},
-                    {"match_id", _next_match}, {"seed", 7000 + _next_match}, {"seats", seats}};
+        Json status{{"state", "matched"},      {"waiting_players", humans.size()}, {"starts_in", 0},
+                    {"match_id", _next_match}, {"seed", 7000 + _next_match},       {"seats", seats}};
         ++_next_match;
         for (std::int64_t id : humans) _matched[id] = status;
     }
@@ -226,7 +227,8 @@ TestGameApi::Reply TestGameApi::party_join(std::int64_t id, const Json& body) {
     Party& party = it->second;
     if (std::find(party.members.begin(), party.members.end(), id) == party.members.end()) party.members.push_back(id);
     std::vector<std::int64_t> members = party.members;
-    std::rotate(members.begin(), std::find(members.begin(), members.end(), id), std::find(members.begin(), members.end(), id) + 1);
+    std::rotate(members.begin(), std::find(members.begin(), members.end(), id),
+                std::find(members.begin(), members.end(), id) + 1);
     return queue_join(members);
 }
 
@@ -235,7 +237,8 @@ TestGameApi::Reply TestGameApi::party_view(std::int64_t id) const {
         if (std::find(party.members.begin(), party.members.end(), id) == party.members.end()) continue;
         Json members = Json::array();
         for (std::int64_t member : party.members)
-            if (_accounts.count(member)) members.push_back(Json{{"account_id", member}, {"name", _accounts.at(member).display_name}});
+            if (_accounts.count(member))
+                members.push_back(Json{{"account_id", member}, {"name", _accounts.at(member).display_name}});
         return ok(Json{{"code", code}, {"members", members}});
     }
     return fail(404, "not_in_party");

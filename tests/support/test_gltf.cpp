@@ -64,14 +64,15 @@ bool TestGltf::write(const std::string& path, bool binary, const std::vector<std
                                TINYGLTF_TYPE_VEC3, 4, TINYGLTF_TARGET_ARRAY_BUFFER);
     int normals = b.accessor(std::vector<float>{0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, F, TINYGLTF_TYPE_VEC3, 4,
                              TINYGLTF_TARGET_ARRAY_BUFFER);
-    int joints = b.accessor(std::vector<std::uint16_t>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0},
-                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4, 4, TINYGLTF_TARGET_ARRAY_BUFFER);
-    int weights = b.accessor(std::vector<float>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, F, TINYGLTF_TYPE_VEC4, 4,
-                             TINYGLTF_TARGET_ARRAY_BUFFER);
+    int joints =
+        b.accessor(std::vector<std::uint16_t>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0},
+                   TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4, 4, TINYGLTF_TARGET_ARRAY_BUFFER);
+    int weights = b.accessor(std::vector<float>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, F, TINYGLTF_TYPE_VEC4,
+                             4, TINYGLTF_TARGET_ARRAY_BUFFER);
     int indices = b.accessor(std::vector<std::uint16_t>{0, 1, 2, 0, 2, 3}, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
                              TINYGLTF_TYPE_SCALAR, 6, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     // Inverse binds: Hips rests at y 1, Spine at y 1.5.
-    int binds = b.accessor(std::vector<float>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1,
+    int binds = b.accessor(std::vector<float>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1,    0, 1,
                                               1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1.5f, 0, 1},
                            F, TINYGLTF_TYPE_MAT4, 2);
     float s = std::sin(SPINE_TURN / 2), c = std::cos(SPINE_TURN / 2);

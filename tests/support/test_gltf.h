@@ -16,8 +16,7 @@ namespace testing_support {
 struct TestGltf {
     static constexpr float SPINE_TURN = 1.5707963f;
     // Writes the model as .glb (binary) or .gltf with embedded buffers; false on failure.
-    static bool write(const std::string& path, bool binary,
-                      const std::vector<std::string>& clips = {"Armature|Bend"});
+    static bool write(const std::string& path, bool binary, const std::vector<std::string>& clips = {"Armature|Bend"});
 };
 
 }  // namespace testing_support

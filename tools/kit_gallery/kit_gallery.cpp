@@ -123,7 +123,8 @@ ButtonsColumn buttons_column(engine::Node& parent) {
     toggled.set_pressed(true);
     button(grid, "Disabled").set_disabled(true);
 
-    auto& rest = column.add<varendali::TwoLineButton>("Rest at the inn", "Recover 30 health and all your mana before the road");
+    auto& rest =
+        column.add<varendali::TwoLineButton>("Rest at the inn", "Recover 30 health and all your mana before the road");
     rest.set_glyph(GlyphIcon::REST);
     auto& locked = column.add<varendali::TwoLineButton>("Kopi", "Sold out today", Vec2{300, 64});
     locked.set_glyph(GlyphIcon::KOPI);
@@ -180,7 +181,8 @@ engine::Control& quest_list(engine::Node& parent) {
                                {"Defeat the kuntilanak", "It haunts the old banyan at night"},
                                {"Sail to the far isle", "Cross two sea lanes in one turn"},
                                {"Trade at the market", "Sell any gear for gold"}};
-    const std::int64_t glyphs[] = {GlyphIcon::QUEST, GlyphIcon::SUPPLIES, GlyphIcon::SWORD, GlyphIcon::PLAY, GlyphIcon::SHOP};
+    const std::int64_t glyphs[] = {GlyphIcon::QUEST, GlyphIcon::SUPPLIES, GlyphIcon::SWORD, GlyphIcon::PLAY,
+                                   GlyphIcon::SHOP};
     Control* pointed = nullptr;
     for (int i = 0; i < 5; ++i) {
         auto& item = items.add<varendali::TwoLineButton>(quests[i][0], quests[i][1], Vec2{280, 72});

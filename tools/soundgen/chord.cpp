@@ -25,9 +25,9 @@ int pitch_class(std::string_view& text) {
 
 const std::vector<std::pair<std::string_view, std::vector<int>>>& qualities() {
     static const std::vector<std::pair<std::string_view, std::vector<int>>> table = {
-        {"", {0, 4, 7}},           {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},    {"maj7", {0, 4, 7, 11}},
-        {"m7", {0, 3, 7, 10}},     {"sus2", {0, 2, 7}},      {"sus4", {0, 5, 7}},     {"add9", {0, 4, 7, 14}},
-        {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},     {"dim", {0, 3, 6}},      {"madd9", {0, 3, 7, 14}},
+        {"", {0, 4, 7}},       {"m", {0, 3, 7}},     {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}}, {"sus2", {0, 2, 7}},  {"sus4", {0, 5, 7}},  {"add9", {0, 4, 7, 14}},
+        {"6", {0, 4, 7, 9}},   {"m6", {0, 3, 7, 9}}, {"dim", {0, 3, 6}},   {"madd9", {0, 3, 7, 14}},
     };
     return table;
 }
@@ -57,7 +57,9 @@ bool Chord::parse(std::string_view symbol, Chord& out) {
 
 int Chord::third() const { return (_root + _intervals[1]) % 12; }
 int Chord::fifth() const { return (_root + _intervals[2]) % 12; }
-int Chord::seventh() const { return _intervals.size() > 3 && _intervals[3] < 12 ? (_root + _intervals[3]) % 12 : _root; }
+int Chord::seventh() const {
+    return _intervals.size() > 3 && _intervals[3] < 12 ? (_root + _intervals[3]) % 12 : _root;
+}
 
 int Chord::place(int pc, int low) {
     int note = low + ((pc - low) % 12 + 12) % 12;
@@ -73,7 +75,8 @@ std::vector<int> Chord::voicing(int low, const std::vector<int>& previous) const
         std::sort(notes.begin(), notes.end());
         int cost = 0;
         if (!previous.empty()) {
-            for (std::size_t i = 0; i < notes.size(); ++i) cost += std::abs(notes[i] - previous[std::min(i, previous.size() - 1)]);
+            for (std::size_t i = 0; i < notes.size(); ++i)
+                cost += std::abs(notes[i] - previous[std::min(i, previous.size() - 1)]);
         } else {
             cost = std::abs(notes.front() - (low + 4));
         }

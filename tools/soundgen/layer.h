@@ -34,8 +34,8 @@ struct Layer {
     double tremolo_depth = 0.0;  // 0..1
     double detune = 0.0;         // cents: adds one voice this far up and one down
     double pulse_width = 0.5;
-    double drive = 0.0;          // tanh saturation
-    unsigned seed = 1;           // noise and pluck excitation
+    double drive = 0.0;  // tanh saturation
+    unsigned seed = 1;   // noise and pluck excitation
 
     Layer() = default;
     Layer(Wave w, double start, double length, double hz) : wave(w), at(start), dur(length), freq(hz) {}
@@ -62,9 +62,15 @@ struct Layer {
         fm_decay = index_decay;
         return *this;
     }
-    Layer& lowpass(double from, double to = 0.0, double q = 0.707) { return filtered(FilterKind::LOWPASS, from, to, q); }
-    Layer& highpass(double from, double to = 0.0, double q = 0.707) { return filtered(FilterKind::HIGHPASS, from, to, q); }
-    Layer& bandpass(double from, double to = 0.0, double q = 1.0) { return filtered(FilterKind::BANDPASS, from, to, q); }
+    Layer& lowpass(double from, double to = 0.0, double q = 0.707) {
+        return filtered(FilterKind::LOWPASS, from, to, q);
+    }
+    Layer& highpass(double from, double to = 0.0, double q = 0.707) {
+        return filtered(FilterKind::HIGHPASS, from, to, q);
+    }
+    Layer& bandpass(double from, double to = 0.0, double q = 1.0) {
+        return filtered(FilterKind::BANDPASS, from, to, q);
+    }
     Layer& vibrato(double rate, double semitones) {
         vibrato_rate = rate;
         vibrato_depth = semitones;

@@ -81,7 +81,8 @@ double LayerRenderer::envelope(const Layer& layer, double t) {
     double a = std::min(t / attack, 1.0);
     a = a * a * (3.0 - 2.0 * a);
     double d = 1.0;
-    if (layer.decay > 0 && t > attack) d = layer.sustain + (1.0 - layer.sustain) * std::exp(-(t - attack) / layer.decay);
+    if (layer.decay > 0 && t > attack)
+        d = layer.sustain + (1.0 - layer.sustain) * std::exp(-(t - attack) / layer.decay);
     double r = 1.0;
     double release = std::min(std::max(layer.release, 0.002), layer.dur);
     if (t > layer.dur - release) r = 0.5 * (1.0 + std::cos(M_PI * (t - (layer.dur - release)) / release));
@@ -118,7 +119,8 @@ void LayerRenderer::add(const Layer& layer, std::vector<float>& out, double scal
         } else {
             for (int v = 0; v < voices; ++v) {
                 double cents = (v == 0 ? 0.0 : (v == 1 ? layer.detune : -layer.detune));
-                x += osc[static_cast<std::size_t>(v)].next(layer, freq * std::pow(2.0, cents / 1200.0), fm_index, _rate);
+                x +=
+                    osc[static_cast<std::size_t>(v)].next(layer, freq * std::pow(2.0, cents / 1200.0), fm_index, _rate);
             }
             x /= voices == 1 ? 1.0 : 2.0;
         }
@@ -130,7 +132,8 @@ void LayerRenderer::add(const Layer& layer, std::vector<float>& out, double scal
         }
         x = shaped(x, layer.drive);
         double amp = envelope(layer, t) * layer.gain * scale;
-        if (layer.tremolo_depth > 0) amp *= 1.0 - layer.tremolo_depth * 0.5 * (1.0 - std::cos(TAU * layer.tremolo_rate * t));
+        if (layer.tremolo_depth > 0)
+            amp *= 1.0 - layer.tremolo_depth * 0.5 * (1.0 - std::cos(TAU * layer.tremolo_rate * t));
         out[first + i] += static_cast<float>(x * amp);
     }
 }

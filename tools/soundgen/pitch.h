@@ -13,8 +13,10 @@ inline int note_number(std::string_view name) {
     if (name.empty() || name[0] < 'A' || name[0] > 'G') return -1;
     int n = OFFSETS[name[0] - 'A'];
     std::size_t at = 1;
-    if (at < name.size() && name[at] == '#') n += 1, ++at;
-    else if (at < name.size() && name[at] == 'b') n -= 1, ++at;
+    if (at < name.size() && name[at] == '#')
+        n += 1, ++at;
+    else if (at < name.size() && name[at] == 'b')
+        n -= 1, ++at;
     bool negative = at < name.size() && name[at] == '-';
     if (negative) ++at;
     if (at >= name.size()) return -1;

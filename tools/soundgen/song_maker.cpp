@@ -165,9 +165,9 @@ private:
     void play_pad(const Segment& segment) {
         _pad_voicing = segment.chord.voicing(53, _pad_voicing);
         for (int note : _pad_voicing)
-            _mixer.add(voice_layers(_song.pad.voice, segment.start, midi_hz(note), segment.length + 0.08,
-                                    _song.pad.level),
-                       _song.pad.reverb);
+            _mixer.add(
+                voice_layers(_song.pad.voice, segment.start, midi_hz(note), segment.length + 0.08, _song.pad.level),
+                _song.pad.reverb);
     }
 
     double step_time(double bar_start, std::size_t step) const {
@@ -201,8 +201,8 @@ private:
             const std::string& line;
             int kind;
         };
-        const DrumLine drums[] = {{groove.kick, 0},     {groove.snare, 1},    {groove.hat, 2},
-                                  {groove.shaker, 3},   {groove.drum_low, 4}, {groove.drum_high, 5}};
+        const DrumLine drums[] = {{groove.kick, 0},   {groove.snare, 1},    {groove.hat, 2},
+                                  {groove.shaker, 3}, {groove.drum_low, 4}, {groove.drum_high, 5}};
         for (const DrumLine& drum : drums) {
             for (std::size_t s = 0; s < drum.line.size() && s < 16; ++s) {
                 const char c = drum.line[s];

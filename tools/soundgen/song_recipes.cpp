@@ -52,8 +52,8 @@ SongRecipe worldmap() {
          "E5 . G5 . B5 . G5 . | F#5 . A5 . C#6 . A5 . | G5 . B5 . D6 . B5 . | A5 . . . C#6 . . . | "
          "B5 . G5 . E5 . G5 . | C#6 . A5 . F#5 . A5 . | D6 . B5 . G5 . B5 . | C#6 . . . E6 . . .",
          "", 2, true, false},
-        {"outro", "D | G | Em | A",
-         "D6 . . . . . . . | B5 . . . . . . . | G5 . . . . . . . | A5 . . . . . - -", "", 0, true, false},
+        {"outro", "D | G | Em | A", "D6 . . . . . . . | B5 . . . . . . . | G5 . . . . . . . | A5 . . . . . - -", "", 0,
+         true, false},
     };
     song.order = {"intro", "a", "b", "a2", "climb", "outro"};
     return song;
@@ -140,8 +140,8 @@ SongRecipe spirit_forest() {
          "A5 . . . E5 . . . | B5 . . . G5 . . . | A5 . . . C6 . . . | B5 . . . G#5 . . . | "
          "C6 . . . A5 . . . | D6 . . . B5 . . . | C6 . . . A5 . . . | B5 . . . . . . .",
          1, true, true},
-        {"outro", "F | G | Am | E", "", "A5 . . . . . . . | B5 . . . . . . . | C6 . . . . . . . | B5 . . . . . . .",
-         0, true, false},
+        {"outro", "F | G | Am | E", "", "A5 . . . . . . . | B5 . . . . . . . | C6 . . . . . . . | B5 . . . . . . .", 0,
+         true, false},
     };
     song.order = {"intro", "a", "b", "a2", "outro"};
     return song;

@@ -49,24 +49,38 @@ Layers SoundKit::brass(double at, double hz, double length, double level, double
 }
 
 Layers SoundKit::pluck(double at, double hz, double level, double ring, double bright) {
-    return {Layer(Wave::PLUCK, at, ring * 3.0, hz).lowpass(bright).env(0.0005, ring, 0.0, ring).level(level)
+    return {Layer(Wave::PLUCK, at, ring * 3.0, hz)
+                .lowpass(bright)
+                .env(0.0005, ring, 0.0, ring)
+                .level(level)
                 .seeded(static_cast<unsigned>(hz * 7.0 + at * 1000.0))};
 }
 
 Layers SoundKit::flute(double at, double hz, double length, double level) {
     return {
-        Layer(Wave::SINE, at, length, hz).env(0.05, 0.0, 1.0, std::min(0.12, length * 0.4)).vibrato(5.0, 0.1).level(level),
-        Layer(Wave::TRIANGLE, at, length, hz).lowpass(hz * 3.0).env(0.06, 0.0, 1.0, std::min(0.12, length * 0.4))
+        Layer(Wave::SINE, at, length, hz)
+            .env(0.05, 0.0, 1.0, std::min(0.12, length * 0.4))
+            .vibrato(5.0, 0.1)
+            .level(level),
+        Layer(Wave::TRIANGLE, at, length, hz)
+            .lowpass(hz * 3.0)
+            .env(0.06, 0.0, 1.0, std::min(0.12, length * 0.4))
             .level(level * 0.35),
-        Layer(Wave::NOISE, at, length, 1.0).bandpass(hz * 2.0, 0.0, 3.0).env(0.03, 0.08, 0.3, 0.05).level(level * 0.12)
+        Layer(Wave::NOISE, at, length, 1.0)
+            .bandpass(hz * 2.0, 0.0, 3.0)
+            .env(0.03, 0.08, 0.3, 0.05)
+            .level(level * 0.12)
             .seeded(static_cast<unsigned>(hz)),
     };
 }
 
 Layers SoundKit::pad(double at, double hz, double length, double level) {
     return {
-        Layer(Wave::SAW, at, length, hz).spread(9.0).lowpass(hz * 2.5 + 300.0, hz * 2.0 + 250.0, 0.6)
-            .env(0.25, 0.0, 1.0, std::min(0.5, length * 0.4)).level(level),
+        Layer(Wave::SAW, at, length, hz)
+            .spread(9.0)
+            .lowpass(hz * 2.5 + 300.0, hz * 2.0 + 250.0, 0.6)
+            .env(0.25, 0.0, 1.0, std::min(0.5, length * 0.4))
+            .level(level),
         Layer(Wave::SINE, at, length, hz * 0.5).env(0.3, 0.0, 1.0, std::min(0.5, length * 0.4)).level(level * 0.3),
     };
 }
@@ -82,14 +96,19 @@ Layers SoundKit::steel(double at, double hz, double level, double ring) {
     // A steel pan: near-harmonic FM with a soft second partial.
     return {
         Layer(Wave::SINE, at, ring * 4.0, hz).fm(1.0, 1.2, ring * 0.3).env(0.002, ring, 0.0, 0.05).level(level),
-        Layer(Wave::SINE, at, ring * 3.0, hz * 2.0).fm(1.5, 0.4, ring * 0.2).env(0.002, ring * 0.5, 0.0, 0.04)
+        Layer(Wave::SINE, at, ring * 3.0, hz * 2.0)
+            .fm(1.5, 0.4, ring * 0.2)
+            .env(0.002, ring * 0.5, 0.0, 0.04)
             .level(level * 0.3),
     };
 }
 
 Layers SoundKit::gong(double at, double hz, double level, double ring) {
     return {
-        Layer(Wave::SINE, at, ring * 5.0, hz).fm(1.41, 1.4, ring * 0.6).env(0.004, ring, 0.0, ring * 0.5).vibrato(3.0, 0.05)
+        Layer(Wave::SINE, at, ring * 5.0, hz)
+            .fm(1.41, 1.4, ring * 0.6)
+            .env(0.004, ring, 0.0, ring * 0.5)
+            .vibrato(3.0, 0.05)
             .level(level),
         Layer(Wave::SINE, at, ring * 3.0, hz * 2.76).env(0.003, ring * 0.5, 0.0, ring * 0.3).level(level * 0.25),
     };
@@ -110,12 +129,18 @@ Layers SoundKit::snare(double at, double level) {
 }
 
 Layers SoundKit::hat(double at, double level, double length) {
-    return {Layer(Wave::NOISE, at, length * 2.5, 1.0).highpass(7000.0).env(0.0005, length * 0.5).level(level)
+    return {Layer(Wave::NOISE, at, length * 2.5, 1.0)
+                .highpass(7000.0)
+                .env(0.0005, length * 0.5)
+                .level(level)
                 .seeded(static_cast<unsigned>(13 + at * 977.0))};
 }
 
 Layers SoundKit::shaker(double at, double level) {
-    return {Layer(Wave::NOISE, at, 0.09, 1.0).bandpass(6000.0, 0.0, 1.2).env(0.012, 0.025).level(level)
+    return {Layer(Wave::NOISE, at, 0.09, 1.0)
+                .bandpass(6000.0, 0.0, 1.2)
+                .env(0.012, 0.025)
+                .level(level)
                 .seeded(static_cast<unsigned>(17 + at * 991.0))};
 }
 
@@ -123,7 +148,10 @@ Layers SoundKit::drum(double at, double hz, double level, double decay) {
     // A hand drum: a pitched skin that drops a little as it rings.
     return {
         Layer(Wave::SINE, at, decay * 4.0, hz * 1.25).glide_to(hz, 0.03).env(0.001, decay, 0.0, 0.04).level(level),
-        Layer(Wave::NOISE, at, 0.03, 1.0).bandpass(hz * 6.0, 0.0, 1.0).env(0.0005, 0.006).level(level * 0.3)
+        Layer(Wave::NOISE, at, 0.03, 1.0)
+            .bandpass(hz * 6.0, 0.0, 1.0)
+            .env(0.0005, 0.006)
+            .level(level * 0.3)
             .seeded(static_cast<unsigned>(hz)),
     };
 }
@@ -131,16 +159,24 @@ Layers SoundKit::drum(double at, double hz, double level, double decay) {
 Layers SoundKit::cymbal(double at, double level, double ring) {
     return {
         Layer(Wave::METAL, at, ring * 5.0, 420.0).highpass(5500.0).env(0.001, ring, 0.0, ring).level(level),
-        Layer(Wave::NOISE, at, ring * 5.0, 1.0).highpass(7000.0).env(0.002, ring * 0.8, 0.0, ring).level(level * 0.5)
+        Layer(Wave::NOISE, at, ring * 5.0, 1.0)
+            .highpass(7000.0)
+            .env(0.002, ring * 0.8, 0.0, ring)
+            .level(level * 0.5)
             .seeded(19),
     };
 }
 
 Layers SoundKit::thump(double at, double from_hz, double to_hz, double decay, double level) {
     return {
-        Layer(Wave::SINE, at, decay * 5.0, from_hz).glide_to(to_hz, decay * 0.8).env(0.001, decay, 0.0, 0.04)
+        Layer(Wave::SINE, at, decay * 5.0, from_hz)
+            .glide_to(to_hz, decay * 0.8)
+            .env(0.001, decay, 0.0, 0.04)
             .level(level),
-        Layer(Wave::NOISE, at, decay * 2.0, 1.0).lowpass(2500.0, 400.0).env(0.001, decay * 0.35).level(level * 0.45)
+        Layer(Wave::NOISE, at, decay * 2.0, 1.0)
+            .lowpass(2500.0, 400.0)
+            .env(0.001, decay * 0.35)
+            .level(level * 0.45)
             .seeded(static_cast<unsigned>(from_hz)),
     };
 }
@@ -163,7 +199,10 @@ Layers SoundKit::footstep(double at, double level, unsigned seed) {
 Layers SoundKit::click(double at, double hz, double level) {
     return {
         Layer(Wave::SINE, at, 0.05, hz).glide_to(hz * 0.78, 0.02).env(0.0008, 0.012, 0.0, 0.012).level(level),
-        Layer(Wave::NOISE, at, 0.015, 1.0).bandpass(hz * 2.5, 0.0, 2.0).env(0.0003, 0.003).level(level * 0.5)
+        Layer(Wave::NOISE, at, 0.015, 1.0)
+            .bandpass(hz * 2.5, 0.0, 2.0)
+            .env(0.0003, 0.003)
+            .level(level * 0.5)
             .seeded(static_cast<unsigned>(hz)),
     };
 }

@@ -47,10 +47,10 @@ void star(Canvas& c, Vec2 centre, float outer, float inner, Color colour) {
 }
 
 void sparkle(Canvas& c, Vec2 at, float size, Color colour) {
-    const std::array<Vec2, 8> points = {at + Vec2{0, -size},        at + Vec2{size * 0.18f, -size * 0.18f},
-                                        at + Vec2{size, 0},         at + Vec2{size * 0.18f, size * 0.18f},
-                                        at + Vec2{0, size},         at + Vec2{-size * 0.18f, size * 0.18f},
-                                        at + Vec2{-size, 0},        at + Vec2{-size * 0.18f, -size * 0.18f}};
+    const std::array<Vec2, 8> points = {at + Vec2{0, -size}, at + Vec2{size * 0.18f, -size * 0.18f},
+                                        at + Vec2{size, 0},  at + Vec2{size * 0.18f, size * 0.18f},
+                                        at + Vec2{0, size},  at + Vec2{-size * 0.18f, size * 0.18f},
+                                        at + Vec2{-size, 0}, at + Vec2{-size * 0.18f, -size * 0.18f}};
     c.draw_polygon(points, colour, true);
 }
 
@@ -74,8 +74,8 @@ void coin(Canvas& c) {
     star(c, o + Vec2{0, 4}, 50, 21, hex("9a5f17"));
     star(c, o, 50, 21, hex("fff1b8"));
     star(c, o, 34, 14, hex("f2c45a"));
-    c.draw_arc(o, 96, static_cast<float>(1.1 * engine::PI), static_cast<float>(1.55 * engine::PI),
-               {1, 1, 1, 0.75f}, 6, 0, true);
+    c.draw_arc(o, 96, static_cast<float>(1.1 * engine::PI), static_cast<float>(1.55 * engine::PI), {1, 1, 1, 0.75f}, 6,
+               0, true);
     sparkle(c, {186, 52}, 22, {1, 1, 0.92f, 0.95f});
 }
 
@@ -150,9 +150,8 @@ void costume(Canvas& c) {
                0, true);
     c.draw_polyline(std::array<Vec2, 3>{Vec2{64, 70}, Vec2{128, 42}, Vec2{192, 70}}, hex("8a5a32"), 6, false, true);
     // The tunic: shoulders, sleeves and skirt.
-    std::vector<Vec2> tunic = {{96, 58},  {160, 58},  {212, 78},  {238, 140}, {208, 152},
-                               {188, 118}, {192, 224}, {64, 224},  {68, 118},  {48, 152},
-                               {18, 140},  {44, 78}};
+    std::vector<Vec2> tunic = {{96, 58},   {160, 58}, {212, 78}, {238, 140}, {208, 152}, {188, 118},
+                               {192, 224}, {64, 224}, {68, 118}, {48, 152},  {18, 140},  {44, 78}};
     shaded(c, tunic, cloth_top, cloth_bottom, 58, 224);
     c.draw_polyline(tunic, hex("4a1208"), 3, true, true);
     // Collar.

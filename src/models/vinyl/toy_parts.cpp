@@ -54,8 +54,9 @@ void ToyParts::long_hair(MeshBuilder& b, const VinylDesign& d, float length) {
     const Vec3& h = d.head_size;
     block(b, {0, -0.24f * length, -0.45f * h.z}, {0.98f * h.x, length, 0.21f}, d.hair, 0.1f);
     for (float s : {-1.0f, 1.0f})
-        strand(b, {Vec3{0.29f * s, 0.23f, 0.02f}, Vec3{0.34f * s, 0.02f, 0.07f}, Vec3{0.34f * s, -0.52f * length, 0.03f},
-                   Vec3{0.26f * s, -0.78f * length, 0.01f}},
+        strand(b,
+               {Vec3{0.29f * s, 0.23f, 0.02f}, Vec3{0.34f * s, 0.02f, 0.07f}, Vec3{0.34f * s, -0.52f * length, 0.03f},
+                Vec3{0.26f * s, -0.78f * length, 0.01f}},
                0.085f, 0.07f, d.hair);
 }
 
@@ -101,8 +102,13 @@ void ToyParts::bangle(MeshBuilder& b, const VinylDesign& d, Color color) {
 
 void ToyParts::gown(MeshBuilder& b, const VinylDesign& d, Color color) {
     float hip = d.hip_height, top = d.torso_size.y;
-    const Vec2 profile[] = {{0, -hip + 0.015f},   {0.26f, -hip + 0.015f}, {0.29f, -hip + 0.06f}, {0.23f, -0.12f},
-                            {0.18f, 0.1f},       {0.17f, top - 0.035f},  {0, top}};
+    const Vec2 profile[] = {{0, -hip + 0.015f},
+                            {0.26f, -hip + 0.015f},
+                            {0.29f, -hip + 0.06f},
+                            {0.23f, -0.12f},
+                            {0.18f, 0.1f},
+                            {0.17f, top - 0.035f},
+                            {0, top}};
     b.lathe(MeshBuilder::at({}, {}, {1, 1, 0.72f}), profile, color, 20);
 }
 
@@ -120,8 +126,9 @@ void ToyParts::moustache(MeshBuilder& b, const VinylDesign& d) {
     float z = d.head_size.z / 2 + 0.015f;
     Color dark = Color::hex("171416");
     for (float s : {-1.0f, 1.0f})
-        strand(b, {Vec3{0.015f * s, -0.15f, z}, Vec3{0.075f * s, -0.17f, z + 0.02f}, Vec3{0.18f * s, -0.17f, z},
-                   Vec3{0.23f * s, -0.1f, z - 0.01f}},
+        strand(b,
+               {Vec3{0.015f * s, -0.15f, z}, Vec3{0.075f * s, -0.17f, z + 0.02f}, Vec3{0.18f * s, -0.17f, z},
+                Vec3{0.23f * s, -0.1f, z - 0.01f}},
                0.047f, 0.035f, dark);
 }
 
@@ -131,8 +138,9 @@ void ToyParts::crown(MeshBuilder& b, const VinylDesign& d, bool winged) {
     for (int i = 0; i < 3; ++i) {
         float x = static_cast<float>(i - 1) * 0.18f;
         bool middle = i == 1;
-        strand(b, {Vec3{x, y - 0.02f, 0.23f}, Vec3{x, y + 0.04f, 0.23f}, Vec3{x, y + (middle ? 0.13f : 0.08f), 0.22f},
-                   Vec3{x, y + (middle ? 0.19f : 0.14f), 0.2f}},
+        strand(b,
+               {Vec3{x, y - 0.02f, 0.23f}, Vec3{x, y + 0.04f, 0.23f}, Vec3{x, y + (middle ? 0.13f : 0.08f), 0.22f},
+                Vec3{x, y + (middle ? 0.19f : 0.14f), 0.2f}},
                0.065f, 0.035f, GOLD);
     }
     bead(b, {0, y + 0.06f, 0.275f}, {0.045f, 0.065f, 0.025f}, Color::hex(winged ? "a52f39" : "248a79"));
@@ -140,24 +148,28 @@ void ToyParts::crown(MeshBuilder& b, const VinylDesign& d, bool winged) {
     for (float s : {-1.0f, 1.0f})
         for (int i = 0; i < 3; ++i) {
             float k = static_cast<float>(i);
-            strand(b, {Vec3{0.26f * s, y - 0.05f, 0.03f}, Vec3{(0.34f + 0.025f * k) * s, y + 0.01f, 0.04f},
-                       Vec3{(0.4f + 0.045f * k) * s, y + 0.1f + 0.045f * k, 0.01f},
-                       Vec3{(0.43f + 0.05f * k) * s, y + 0.15f + 0.06f * k, -0.01f}},
+            strand(b,
+                   {Vec3{0.26f * s, y - 0.05f, 0.03f}, Vec3{(0.34f + 0.025f * k) * s, y + 0.01f, 0.04f},
+                    Vec3{(0.4f + 0.045f * k) * s, y + 0.1f + 0.045f * k, 0.01f},
+                    Vec3{(0.43f + 0.05f * k) * s, y + 0.15f + 0.06f * k, -0.01f}},
                    0.055f, 0.028f, GOLD);
         }
 }
 
 void ToyParts::wing_pin(MeshBuilder& b, Vec3 p) {
     bead(b, p, {0.025f, 0.035f, 0.018f}, GOLD);
-    for (float s : {-1.0f, 1.0f}) block(b, p + Vec3{0.045f * s, 0.01f, 0}, {0.075f, 0.03f, 0.02f}, GOLD, 0.014f, {0, 0, 25 * s});
+    for (float s : {-1.0f, 1.0f})
+        block(b, p + Vec3{0.045f * s, 0.01f, 0}, {0.075f, 0.03f, 0.02f}, GOLD, 0.014f, {0, 0, 25 * s});
 }
 
 void ToyParts::tusks(MeshBuilder& b, const VinylDesign& d, float length) {
     float hd = d.head_size.z;
     for (float s : {-1.0f, 1.0f})
-        strand(b, {Vec3{0.27f * s, -0.29f, 0.45f * hd}, Vec3{0.28f * s, -0.25f, 0.53f * hd},
-                   Vec3{0.28f * s, -0.25f + 0.5f * length, 0.58f * hd}, Vec3{0.26f * s, -0.25f + 0.7f * length, 0.59f * hd}},
-               0.038f, 0.036f, IVORY);
+        strand(
+            b,
+            {Vec3{0.27f * s, -0.29f, 0.45f * hd}, Vec3{0.28f * s, -0.25f, 0.53f * hd},
+             Vec3{0.28f * s, -0.25f + 0.5f * length, 0.58f * hd}, Vec3{0.26f * s, -0.25f + 0.7f * length, 0.59f * hd}},
+            0.038f, 0.036f, IVORY);
 }
 
 }  // namespace varendali

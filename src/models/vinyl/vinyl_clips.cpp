@@ -51,7 +51,8 @@ double VinylClips::length(std::string_view clip, const VinylDesign& d) {
 std::shared_ptr<Animation> VinylClips::idle(const VinylDesign& d) {
     ClipMaker m(length(IDLE, d), true);
     float h = d.hip_height, bob = d.floats ? 0.07f : 0.03f;
-    m.position(BODY, {{0, {0, h, 0}}, {0.25, {0, h + bob, 0}}, {0.5, {0, h, 0}}, {0.75, {0, h + bob, 0}}, {1, {0, h, 0}}});
+    m.position(BODY,
+               {{0, {0, h, 0}}, {0.25, {0, h + bob, 0}}, {0.5, {0, h, 0}}, {0.75, {0, h + bob, 0}}, {1, {0, h, 0}}});
     m.rotation(BODY, {{0, {0, 0, 0.035f}}, {0.5, {0, 0, -0.035f}}, {1, {0, 0, 0.035f}}});
     m.rotation(HEAD, {{0, {0.02f, 0.14f, 0.05f}}, {0.5, {0.07f, -0.14f, -0.05f}}, {1, {0.02f, 0.14f, 0.05f}}});
     for (float side : {-1.0f, 1.0f})
@@ -68,11 +69,13 @@ std::shared_ptr<Animation> VinylClips::walking(const VinylDesign& d) {
         // A glide: no legs to swing.
         m.position(BODY, {{0, {0, h, 0}}, {0.5, {0, h + 0.06f, 0}}, {1, {0, h, 0}}});
         m.rotation(BODY, {{0, {0.12f, 0, 0}}, {1, {0.12f, 0, 0}}});
-        for (const char* arm : {ARM_L, ARM_R}) m.rotation(arm, {{0, {0.5f, 0, 0}}, {0.5, {0.65f, 0, 0}}, {1, {0.5f, 0, 0}}});
+        for (const char* arm : {ARM_L, ARM_R})
+            m.rotation(arm, {{0, {0.5f, 0, 0}}, {0.5, {0.65f, 0, 0}}, {1, {0.5f, 0, 0}}});
         return m.clip;
     }
     float swing = d.walk_swing;
-    m.position(BODY, {{0, {0, h, 0}}, {0.25, {0, h + 0.04f, 0}}, {0.5, {0, h, 0}}, {0.75, {0, h + 0.04f, 0}}, {1, {0, h, 0}}});
+    m.position(
+        BODY, {{0, {0, h, 0}}, {0.25, {0, h + 0.04f, 0}}, {0.5, {0, h, 0}}, {0.75, {0, h + 0.04f, 0}}, {1, {0, h, 0}}});
     m.rotation(BODY, {{0, {0.05f, 0.06f, 0}}, {0.5, {0.05f, -0.06f, 0}}, {1, {0.05f, 0.06f, 0}}});
     for (float phase : {1.0f, -1.0f})
         m.rotation(phase > 0 ? LEG_L : LEG_R,
@@ -91,7 +94,8 @@ std::shared_ptr<Animation> VinylClips::battle_idle(const VinylDesign& d) {
     m.position(BODY, {{0, {0, crouch, 0}}, {0.5, {0, crouch + 0.025f, 0}}, {1, {0, crouch, 0}}});
     m.rotation(BODY, {{0, {0.08f, 0, 0}}, {1, {0.08f, 0, 0}}});
     for (float side : {-1.0f, 1.0f})
-        m.rotation(side < 0 ? LEG_L : LEG_R, {{0, {0.12f * side, 0, -0.16f * side}}, {1, {0.12f * side, 0, -0.16f * side}}});
+        m.rotation(side < 0 ? LEG_L : LEG_R,
+                   {{0, {0.12f * side, 0, -0.16f * side}}, {1, {0.12f * side, 0, -0.16f * side}}});
     for (float side : {-1.0f, 1.0f})
         m.rotation(side < 0 ? ARM_L : ARM_R, {{0, {-1.05f, -0.15f * side, -0.22f * side}},
                                               {0.5, {-1.15f, -0.15f * side, -0.26f * side}},
@@ -104,7 +108,9 @@ std::shared_ptr<Animation> VinylClips::attack(const VinylDesign& d) {
     Vec3 start{0, d.hip_height - 0.03f, 0};
     m.position(BODY, {{0, start}, {0.3, start + Vec3{0, 0, -0.06f}}, {0.5, start + Vec3{0, 0.02f, 0.2f}}, {1, start}});
     m.rotation(BODY, {{0, {0.08f, 0, 0}}, {0.3, {-0.05f, 0.35f, 0}}, {0.5, {0.22f, -0.3f, 0}}, {1, {0.08f, 0, 0}}});
-    m.rotation(ARM_R, {{0, {-1.05f, 0.15f, 0.22f}}, {0.3, {-2.7f, 0.2f, 0.35f}}, {0.5, {-0.35f, -0.2f, 0.1f}},
+    m.rotation(ARM_R, {{0, {-1.05f, 0.15f, 0.22f}},
+                       {0.3, {-2.7f, 0.2f, 0.35f}},
+                       {0.5, {-0.35f, -0.2f, 0.1f}},
                        {1, {-1.05f, 0.15f, 0.22f}}});
     m.rotation(ARM_L, {{0, {-1.05f, -0.15f, -0.22f}}, {0.5, {-0.7f, -0.1f, -0.35f}}, {1, {-1.05f, -0.15f, -0.22f}}});
     return m.clip;
@@ -126,11 +132,16 @@ std::shared_ptr<Animation> VinylClips::cast(const VinylDesign& d) {
 std::shared_ptr<Animation> VinylClips::wave(const VinylDesign& d) {
     ClipMaker m(length(WAVE, d), true);
     float h = d.hip_height;
-    m.position(BODY, {{0, {0, h, 0}}, {0.25, {0, h + 0.035f, 0}}, {0.5, {0, h, 0}}, {0.75, {0, h + 0.035f, 0}}, {1, {0, h, 0}}});
+    m.position(
+        BODY,
+        {{0, {0, h, 0}}, {0.25, {0, h + 0.035f, 0}}, {0.5, {0, h, 0}}, {0.75, {0, h + 0.035f, 0}}, {1, {0, h, 0}}});
     m.rotation(BODY, {{0, {0, 0, -0.06f}}, {0.5, {0, 0, -0.1f}}, {1, {0, 0, -0.06f}}});
     m.rotation(HEAD, {{0, {-0.06f, 0, 0.08f}}, {0.5, {-0.06f, 0, 0.14f}}, {1, {-0.06f, 0, 0.08f}}});
-    m.rotation(ARM_R, {{0, {-0.6f, 0, 1.75f}}, {0.25, {-0.6f, 0, 2.25f}}, {0.5, {-0.6f, 0, 1.75f}},
-                       {0.75, {-0.6f, 0, 2.25f}}, {1, {-0.6f, 0, 1.75f}}});
+    m.rotation(ARM_R, {{0, {-0.6f, 0, 1.75f}},
+                       {0.25, {-0.6f, 0, 2.25f}},
+                       {0.5, {-0.6f, 0, 1.75f}},
+                       {0.75, {-0.6f, 0, 2.25f}},
+                       {1, {-0.6f, 0, 1.75f}}});
     m.rotation(ARM_L, {{0, {0.05f, 0, 0.06f}}, {0.5, {-0.05f, 0, 0.1f}}, {1, {0.05f, 0, 0.06f}}});
     return m.clip;
 }

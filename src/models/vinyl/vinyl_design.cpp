@@ -66,7 +66,8 @@ void VinylDesign::build_leg(MeshBuilder& b, int) const {
 
 void VinylDesign::build_shoe(MeshBuilder& b) const {
     float sh = 0.3f * hip_height, l = limb_radius;
-    b.rounded_box(MeshBuilder::at({0, -hip_height + sh / 2, 0.55f * l}), {3.1f * l, sh, 4.2f * l}, 0.45f * sh, shoes, 5);
+    b.rounded_box(MeshBuilder::at({0, -hip_height + sh / 2, 0.55f * l}), {3.1f * l, sh, 4.2f * l}, 0.45f * sh, shoes,
+                  5);
 }
 
 void VinylDesign::build_extras(VinylFigure&) const {}

@@ -149,8 +149,8 @@ int play_silently(bool expect_device) {
         ended = !player.is_playing();
     }
     const bool one_warning = log.warnings() == 1 && log.contains("the game runs without sound");
-    return (engine::AudioDevice::shared().available() == expect_device ? 0 : 1) | (playing ? 0 : 2) |
-           (ended ? 0 : 4) | (one_warning ? 0 : 8);
+    return (engine::AudioDevice::shared().available() == expect_device ? 0 : 1) | (playing ? 0 : 2) | (ended ? 0 : 4) |
+           (one_warning ? 0 : 8);
 }
 
 TEST(AudioDevice, WithoutASoundDeviceTheGameRunsSilentlyAfterOneWarning) {

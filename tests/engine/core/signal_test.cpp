@@ -78,7 +78,10 @@ TEST(Signal, ASlotMayFreeItsOwnReceiverMidEmit) {
     auto first = std::make_unique<Receiver>();
     auto second = std::make_unique<Receiver>();
     Receiver* second_raw = second.get();
-    signal.connect(*first, [&](int) { first.reset(); second.reset(); });
+    signal.connect(*first, [&](int) {
+        first.reset();
+        second.reset();
+    });
     signal.connect(*second_raw, &Receiver::take);
     signal.emit(7);
     EXPECT_EQ(first, nullptr);

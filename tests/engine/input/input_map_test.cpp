@@ -13,9 +13,9 @@ TEST(InputMap, TheStandardMapBindsTheInterfaceKeys) {
         std::string_view action;
     };
     const Case cases[] = {
-        {SDLK_RETURN, InputMap::ACCEPT}, {SDLK_KP_ENTER, InputMap::ACCEPT}, {SDLK_ESCAPE, InputMap::CANCEL},
-        {SDLK_AC_BACK, InputMap::CANCEL}, {SDLK_SPACE, InputMap::SELECT},   {SDLK_UP, InputMap::UP},
-        {SDLK_DOWN, InputMap::DOWN},     {SDLK_LEFT, InputMap::LEFT},       {SDLK_RIGHT, InputMap::RIGHT},
+        {SDLK_RETURN, InputMap::ACCEPT},  {SDLK_KP_ENTER, InputMap::ACCEPT}, {SDLK_ESCAPE, InputMap::CANCEL},
+        {SDLK_AC_BACK, InputMap::CANCEL}, {SDLK_SPACE, InputMap::SELECT},    {SDLK_UP, InputMap::UP},
+        {SDLK_DOWN, InputMap::DOWN},      {SDLK_LEFT, InputMap::LEFT},       {SDLK_RIGHT, InputMap::RIGHT},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(map.is_action_pressed(InputEvent::key(c.key, true), c.action)) << c.action;

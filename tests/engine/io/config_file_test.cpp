@@ -130,7 +130,11 @@ TEST(ConfigFile, DamagedTextIsReportedOnceAndReadAsEmpty) {
         {"two values", "[s]\nk=1 2\n", 2},
         {"bare word", "[s]\nk=hello\n", 2},
         {"empty section name", "[]\nk=1\n", 1},
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe\n\x01\x02", 16), 1},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\xff\xfe\n\x01\x02",
+                     16),
+         1},
         {"nul inside a string", std::string("[s]\nk=\"a\0b\"\n", 12), 2},
         {"invalid UTF-8 inside a string", "[s]\nk=\"\xc3\x28\"\n", 2},
         {"number too large", "[s]\nk=1e400\n", 2},
@@ -222,7 +226,8 @@ TEST(ConfigFile, ErasingRemovesKeysAndSections) {
 TEST(ConfigFile, NamesThatCouldNotBeReadBackAreRefused) {
     testing_support::LogCapture log;
     ConfigFile config;
-    for (const char* key : {"", " k", "k ", "a=b", "[x", "two\nlines"}) EXPECT_FALSE(config.set_value("s", key, 1)) << key;
+    for (const char* key : {"", " k", "k ", "a=b", "[x", "two\nlines"})
+        EXPECT_FALSE(config.set_value("s", key, 1)) << key;
     for (const char* section : {"", "a]b", "x\n"}) EXPECT_FALSE(config.set_value(section, "k", 1)) << section;
     EXPECT_TRUE(config.sections().empty());
     EXPECT_TRUE(config.set_value("s p a c e d", "odd key: ok", 1));

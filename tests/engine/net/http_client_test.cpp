@@ -221,9 +221,7 @@ TEST_F(HttpClientTest, SeveralTransfersRunAtOnce) {
             out = co_await http.send(std::move(request));
         }(*client, get("/me"), slot));
     EXPECT_EQ(client->active_count(), 3u);
-    ASSERT_TRUE(testing_support::pump_until(fixture, &*client, [&] {
-        return replies[0] && replies[1] && replies[2];
-    }));
+    ASSERT_TRUE(testing_support::pump_until(fixture, &*client, [&] { return replies[0] && replies[1] && replies[2]; }));
     for (auto& reply : replies) EXPECT_EQ(reply->status, 401);
 }
 

@@ -32,8 +32,8 @@ TEST(App, ReadsFramesScreenshotAndSize) {
 
 TEST(App, RefusesMalformedArguments) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "3x"},
-        {"--size", "1408"}, {"--size", "0x768"}, {"--size", "axb"}, {"--fullscreen"},
+        {"--frames"},       {"--frames", "0"},   {"--frames", "-3"}, {"--frames", "3x"},
+        {"--size", "1408"}, {"--size", "0x768"}, {"--size", "axb"},  {"--fullscreen"},
     };
     for (const auto& args : bad) EXPECT_FALSE(parse(args)) << args[0];
 }

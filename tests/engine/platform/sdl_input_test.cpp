@@ -98,9 +98,14 @@ TEST_F(SdlInputTest, KeysCarryTheShiftAndControlKeysHeldWithThem) {
         bool shift, ctrl;
     };
     const Case cases[] = {
-        {KMOD_NONE, false, false},   {KMOD_LSHIFT, true, false}, {KMOD_RSHIFT, true, false},
-        {KMOD_LCTRL, false, true},   {KMOD_RCTRL, false, true},  {KMOD_LGUI, false, true},
-        {KMOD_LSHIFT | KMOD_RCTRL, true, true}, {KMOD_CAPS | KMOD_NUM, false, false},
+        {KMOD_NONE, false, false},
+        {KMOD_LSHIFT, true, false},
+        {KMOD_RSHIFT, true, false},
+        {KMOD_LCTRL, false, true},
+        {KMOD_RCTRL, false, true},
+        {KMOD_LGUI, false, true},
+        {KMOD_LSHIFT | KMOD_RCTRL, true, true},
+        {KMOD_CAPS | KMOD_NUM, false, false},
     };
     for (const Case& c : cases) {
         SDL_Event e{};

@@ -10,8 +10,8 @@
 #include "support/tree_fixture.h"
 
 using engine::CanvasCommand;
-using engine::Rect2;
 using engine::RecordingCanvas;
+using engine::Rect2;
 using engine::Vec2;
 
 namespace {

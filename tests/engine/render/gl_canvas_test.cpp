@@ -126,10 +126,10 @@ TEST_F(GlCanvasTest, OverlappingDrawsKeepTheirOrder) {
 
 TEST_F(GlCanvasTest, AJoinedBatchNeverSlipsUnderAnEarlierDrawItCovers) {
     auto box = engine::Texture::from_image(Image(4, 4, {0, 0, 1, 1}));
-    canvas.draw_texture_rect(box, {{0, 0}, {10, 10}});           // blue, batch 0
-    canvas.draw_rect({{20, 20}, {20, 20}}, {1, 0, 0, 1});        // red, batch 1
-    canvas.draw_texture_rect(box, {{50, 0}, {10, 10}});          // blue, joins batch 0
-    canvas.draw_texture_rect(box, {{25, 25}, {10, 10}});         // blue over the red: after it
+    canvas.draw_texture_rect(box, {{0, 0}, {10, 10}});     // blue, batch 0
+    canvas.draw_rect({{20, 20}, {20, 20}}, {1, 0, 0, 1});  // red, batch 1
+    canvas.draw_texture_rect(box, {{50, 0}, {10, 10}});    // blue, joins batch 0
+    canvas.draw_texture_rect(box, {{25, 25}, {10, 10}});   // blue over the red: after it
     Image img = finish();
     EXPECT_EQ(img.get_pixel(30, 30).to_rgba32(), 0x0000ffffu);
     EXPECT_EQ(img.get_pixel(22, 22).to_rgba32(), 0xff0000ffu);

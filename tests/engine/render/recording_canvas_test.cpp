@@ -10,8 +10,8 @@
 
 using engine::CanvasCommand;
 using engine::Color;
-using engine::Rect2;
 using engine::RecordingCanvas;
+using engine::Rect2;
 using engine::Transform2D;
 using engine::Vec2;
 using Kind = CanvasCommand::Kind;
@@ -125,10 +125,10 @@ TEST(RecordingCanvas, NinePatchKeepsCornersAndStretchesTheRest) {
         Rect2 rect, source;
     };
     const Expect table[] = {
-        {0, {{0, 0}, {10, 12}}, {{0, 0}, {10, 12}}},                // top-left corner, unscaled
-        {2, {{186, 0}, {14, 12}}, {{50, 0}, {14, 12}}},             // top-right corner
-        {4, {{10, 12}, {176, 72}}, {{10, 12}, {40, 36}}},           // the stretched middle
-        {8, {{186, 84}, {14, 16}}, {{50, 48}, {14, 16}}},           // bottom-right corner
+        {0, {{0, 0}, {10, 12}}, {{0, 0}, {10, 12}}},       // top-left corner, unscaled
+        {2, {{186, 0}, {14, 12}}, {{50, 0}, {14, 12}}},    // top-right corner
+        {4, {{10, 12}, {176, 72}}, {{10, 12}, {40, 36}}},  // the stretched middle
+        {8, {{186, 84}, {14, 16}}, {{50, 48}, {14, 16}}},  // bottom-right corner
     };
     for (const auto& e : table) {
         EXPECT_EQ(parts[e.index]->rect, e.rect) << e.index;

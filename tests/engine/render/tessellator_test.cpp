@@ -69,12 +69,24 @@ TEST(Tessellator, FeatheredShapesCoverTheirTrueAreaAndFadeOverOnePixel) {
         void (*draw)(Tessellator&);
     };
     const Case cases[] = {
-        {"rect", 1200, [](Tessellator& t) { t.rect({{10, 20}, {30, 40}}, WHITE, true); }},
-        {"circle", static_cast<float>(engine::PI * 50 * 50), [](Tessellator& t) { t.ellipse({100, 100}, {50, 50}, WHITE); }},
+        {"rect", 1200,
+         [](Tessellator& t) {
+             t.rect({{10, 20}, {30, 40}}, WHITE, true);
+         }},
+        {"circle", static_cast<float>(engine::PI * 50 * 50),
+         [](Tessellator& t) {
+             t.ellipse({100, 100}, {50, 50}, WHITE);
+         }},
         {"ring", static_cast<float>(engine::PI * (40 * 40 - 30 * 30)),
-         [](Tessellator& t) { t.ring({100, 100}, 30, 40, 0, static_cast<float>(engine::TAU), WHITE, true); }},
-        {"outline", 30 * 40 - 26 * 36, [](Tessellator& t) { t.rect_outline({{0, 0}, {30, 40}}, 2, WHITE, true); }},
-        {"line", 100 * 4, [](Tessellator& t) {
+         [](Tessellator& t) {
+             t.ring({100, 100}, 30, 40, 0, static_cast<float>(engine::TAU), WHITE, true);
+         }},
+        {"outline", 30 * 40 - 26 * 36,
+         [](Tessellator& t) {
+             t.rect_outline({{0, 0}, {30, 40}}, 2, WHITE, true);
+         }},
+        {"line", 100 * 4,
+         [](Tessellator& t) {
              const Vec2 p[] = {{0, 0}, {100, 0}};
              t.stroke(p, false, 4, WHITE, true);
          }},

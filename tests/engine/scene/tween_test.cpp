@@ -34,19 +34,17 @@ TEST_P(EasingTable, MatchesTheReferenceCurve) {
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, EasingTable,
-    ::testing::Values(EaseSample{Trans::LINEAR, Ease::IN, 0.25, 0.25}, EaseSample{Trans::LINEAR, Ease::IN_OUT, 0.7, 0.7},
-                      EaseSample{Trans::SINE, Ease::IN, 0.5, 0.29289321881},
-                      EaseSample{Trans::SINE, Ease::OUT, 0.5, 0.70710678118},
-                      EaseSample{Trans::SINE, Ease::IN_OUT, 0.25, 0.14644660940},
-                      EaseSample{Trans::QUAD, Ease::IN, 0.5, 0.25}, EaseSample{Trans::QUAD, Ease::OUT, 0.5, 0.75},
-                      EaseSample{Trans::QUAD, Ease::IN_OUT, 0.25, 0.125},
-                      EaseSample{Trans::CUBIC, Ease::IN, 0.5, 0.125}, EaseSample{Trans::CUBIC, Ease::OUT, 0.5, 0.875},
-                      EaseSample{Trans::CUBIC, Ease::IN_OUT, 0.75, 0.9375},
-                      EaseSample{Trans::BACK, Ease::IN, 0.5, -0.0876975},
-                      EaseSample{Trans::BACK, Ease::OUT, 0.5, 1.0876975},
-                      EaseSample{Trans::EXPO, Ease::IN, 0.5, 0.03125}, EaseSample{Trans::EXPO, Ease::OUT, 0.5, 0.96875},
-                      EaseSample{Trans::EXPO, Ease::IN, 0.0, 0.0}, EaseSample{Trans::EXPO, Ease::OUT, 1.0, 1.0},
-                      EaseSample{Trans::BACK, Ease::IN_OUT, 1.0, 1.0}, EaseSample{Trans::SINE, Ease::IN_OUT, 0.0, 0.0}));
+    ::testing::Values(
+        EaseSample{Trans::LINEAR, Ease::IN, 0.25, 0.25}, EaseSample{Trans::LINEAR, Ease::IN_OUT, 0.7, 0.7},
+        EaseSample{Trans::SINE, Ease::IN, 0.5, 0.29289321881}, EaseSample{Trans::SINE, Ease::OUT, 0.5, 0.70710678118},
+        EaseSample{Trans::SINE, Ease::IN_OUT, 0.25, 0.14644660940}, EaseSample{Trans::QUAD, Ease::IN, 0.5, 0.25},
+        EaseSample{Trans::QUAD, Ease::OUT, 0.5, 0.75}, EaseSample{Trans::QUAD, Ease::IN_OUT, 0.25, 0.125},
+        EaseSample{Trans::CUBIC, Ease::IN, 0.5, 0.125}, EaseSample{Trans::CUBIC, Ease::OUT, 0.5, 0.875},
+        EaseSample{Trans::CUBIC, Ease::IN_OUT, 0.75, 0.9375}, EaseSample{Trans::BACK, Ease::IN, 0.5, -0.0876975},
+        EaseSample{Trans::BACK, Ease::OUT, 0.5, 1.0876975}, EaseSample{Trans::EXPO, Ease::IN, 0.5, 0.03125},
+        EaseSample{Trans::EXPO, Ease::OUT, 0.5, 0.96875}, EaseSample{Trans::EXPO, Ease::IN, 0.0, 0.0},
+        EaseSample{Trans::EXPO, Ease::OUT, 1.0, 1.0}, EaseSample{Trans::BACK, Ease::IN_OUT, 1.0, 1.0},
+        EaseSample{Trans::SINE, Ease::IN_OUT, 0.0, 0.0}));
 
 class Tweens : public ::testing::Test, public testing_support::TreeFixture {};
 
@@ -54,7 +52,9 @@ TEST_F(Tweens, APropertyTweenEndsExactlyOnItsTarget) {
     auto& sprite = root().add<Sprite>();
     sprite.alpha = 0.2f;
     auto& tween = sprite.create_tween();
-    tween.tween_property(sprite, &Sprite::get_alpha, &Sprite::set_alpha, 0.9f, 0.5).set_trans(Trans::BACK).set_ease(Ease::OUT);
+    tween.tween_property(sprite, &Sprite::get_alpha, &Sprite::set_alpha, 0.9f, 0.5)
+        .set_trans(Trans::BACK)
+        .set_ease(Ease::OUT);
     advance(0.25);
     EXPECT_GT(sprite.alpha, 0.2f);
     advance(0.5);
@@ -66,7 +66,8 @@ TEST_F(Tweens, StepsRunInSequenceAndParallelStepsTogether) {
     std::vector<std::string> log;
     auto& tween = sprite.create_tween();
     tween.tween_property(sprite, &Sprite::get_alpha, &Sprite::set_alpha, 1.0f, 0.2);
-    tween.parallel().tween_method<engine::Vec2>([&](const engine::Vec2& v) { sprite.offset = v; }, {0, 0}, {10, 20}, 0.4);
+    tween.parallel().tween_method<engine::Vec2>([&](const engine::Vec2& v) { sprite.offset = v; }, {0, 0}, {10, 20},
+                                                0.4);
     tween.tween_callback([&] { log.push_back("after both"); });
     tween.tween_interval(0.3);
     tween.tween_callback([&] { log.push_back("after the pause"); });

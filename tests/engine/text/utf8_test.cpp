@@ -12,11 +12,11 @@ TEST(Utf8, CountsGraphemeClustersNotCodePoints) {
     const Case cases[] = {
         {"", 0},
         {"Pulau", 5},
-        {"e\u0301", 1},                     // e + combining acute
-        {"na\u0308i\u0308ve", 5},           // two combining diaereses
-        {"\u00e9t\u00e9", 3},               // precomposed
+        {"e\u0301", 1},                           // e + combining acute
+        {"na\u0308i\u0308ve", 5},                 // two combining diaereses
+        {"\u00e9t\u00e9", 3},                     // precomposed
         {"\xF0\x9F\x87\xAE\xF0\x9F\x87\xA9", 1},  // a regional-indicator flag pair
-        {"a\r\nb", 3},                      // CR LF is one break
+        {"a\r\nb", 3},                            // CR LF is one break
     };
     for (const auto& c : cases) EXPECT_EQ(utf8::grapheme_count(c.text), c.graphemes) << c.text;
 }

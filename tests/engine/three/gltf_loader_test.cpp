@@ -78,7 +78,8 @@ TEST_P(GltfLoaderTest, ClipsDriveNodesAndBonesAndTheSkinFollows) {
     auto* armature = model->get_node_as<Node3D>("Armature");
     EXPECT_NEAR(armature->position().y, 0.5f, 1e-5f);
     auto* skeleton = model->get_node_as<Skeleton3D>("Armature/Skeleton3D");
-    EXPECT_TRUE(skeleton->bone_pose_rotation(1).is_equal_approx(Quat::from_axis_angle({0, 0, 1}, TestGltf::SPINE_TURN)));
+    EXPECT_TRUE(
+        skeleton->bone_pose_rotation(1).is_equal_approx(Quat::from_axis_angle({0, 0, 1}, TestGltf::SPINE_TURN)));
     // The quad's upper right corner swings left round the spine joint.
     auto* body = model->get_node_as<MeshInstance3D>("Armature/Body");
     const Skin::Joint& spine = body->skin()->joints[1];

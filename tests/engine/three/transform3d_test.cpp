@@ -35,7 +35,8 @@ TEST(Aabb, PlacedBoxesCoverTheirTurnedCorners) {
     EXPECT_FALSE(box.valid);
     box.expand({-1, 0, -1});
     box.expand({1, 2, 1});
-    Aabb turned = box.transformed(Transform3D::from_parts({0, 1, 0}, Quat::from_euler({0, static_cast<float>(PI / 4), 0}), {1, 1, 1}));
+    Aabb turned = box.transformed(
+        Transform3D::from_parts({0, 1, 0}, Quat::from_euler({0, static_cast<float>(PI / 4), 0}), {1, 1, 1}));
     EXPECT_NEAR(turned.size.x, 2 * std::sqrt(2.0f), 1e-5f);
     EXPECT_NEAR(turned.position.y, 1.0f, 1e-5f);
     EXPECT_NEAR(turned.end().y, 3.0f, 1e-5f);

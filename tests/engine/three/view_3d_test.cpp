@@ -4,13 +4,13 @@
 
 #include "engine/render/gl_context.h"
 #include "engine/render/texture.h"
+#include "engine/three/animation_player.h"
 #include "engine/three/camera_3d.h"
 #include "engine/three/directional_light_3d.h"
 #include "engine/three/gltf_loader.h"
 #include "engine/three/imported_scene.h"
 #include "engine/three/material.h"
 #include "engine/three/mesh_instance_3d.h"
-#include "engine/three/animation_player.h"
 #include "engine/three/primitive_meshes.h"
 #include "support/temp_dir.h"
 #include "support/test_gltf.h"
@@ -20,10 +20,10 @@ namespace engine {
 namespace {
 
 // The process keeps one GL context for its whole life (see GlContext).
-#define REQUIRE_GL()                                                            \
-    do {                                                                        \
-        static const bool gl = GlContext::ensure_headless();                    \
-        if (!gl) GTEST_SKIP() << "no OpenGL ES here";                           \
+#define REQUIRE_GL()                                         \
+    do {                                                     \
+        static const bool gl = GlContext::ensure_headless(); \
+        if (!gl) GTEST_SKIP() << "no OpenGL ES here";        \
     } while (0)
 
 std::shared_ptr<Material> flat(Color c) {

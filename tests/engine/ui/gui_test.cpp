@@ -87,7 +87,9 @@ TEST_F(Dispatch, PointerFiltersAcrossLayers) {
     const Case cases[] = {
         {"a stopping control keeps it from the layer below", Filter::STOP, false, {"top:press"}},
         {"an ignoring control is looked through", Filter::IGNORE, false, {"frame:press", "bottom:press"}},
-        {"a passing control sees it, then its parent, then what lies beneath", Filter::PASS, false,
+        {"a passing control sees it, then its parent, then what lies beneath",
+         Filter::PASS,
+         false,
          {"top:press", "frame:press", "bottom:press"}},
         {"a passing control that takes it ends the walk", Filter::PASS, true, {"top:press"}},
     };

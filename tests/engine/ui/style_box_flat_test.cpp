@@ -8,8 +8,8 @@ namespace {
 
 using engine::CanvasCommand;
 using engine::Color;
-using engine::Rect2;
 using engine::RecordingCanvas;
+using engine::Rect2;
 using engine::StyleBox;
 using engine::StyleBoxFlat;
 using engine::Vec2;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../render/gl_test_context.h"
 #include "engine/render/gl_canvas.h"
 #include "engine/render/recording_canvas.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "engine/ui/style_box_flat.h"
-#include "../render/gl_test_context.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ TEST(StyleBoxTextureTest, OnScreenTheFrameKeepsItsWidthAndTheMiddleHasNoSeams) {
         EXPECT_EQ(pixels.get_pixel(4, 20).to_rgba32(), 0xff0000ffu) << atlased;
         EXPECT_EQ(pixels.get_pixel(6, 20).to_rgba32(), 0xff0000ffu) << atlased;
         EXPECT_EQ(pixels.get_pixel(59, 43).to_rgba32(), 0xff0000ffu) << atlased;
-        for (int x = 14; x < 50; ++x) EXPECT_EQ(pixels.get_pixel(x, 24).to_rgba32(), 0xffffffffu) << x << " " << atlased;
+        for (int x = 14; x < 50; ++x)
+            EXPECT_EQ(pixels.get_pixel(x, 24).to_rgba32(), 0xffffffffu) << x << " " << atlased;
         // A seam would show as a dip (a gap to the black behind) or a step
         // back: from the frame inward the row only ever gets lighter.
         for (int x = 5; x < 32; ++x)

@@ -44,7 +44,7 @@ TEST_F(SfxPlayerTest, KeepsWorkingWhileTheTreeIsPaused) {
 TEST_F(SfxPlayerTest, NineEffectsInOneFrameLetTheNinthReplaceVoiceOne) {
     // Long effects, loaded beforehand, so all eight are still sounding when
     // the ninth arrives.
-    const std::array<const char*, 9> names = {"haunt",   "defeat",     "eliminate", "victory", "rank_up",
+    const std::array<const char*, 9> names = {"haunt",      "defeat",     "eliminate", "victory",     "rank_up",
                                               "quest_done", "prize_skin", "sail",      "battle_start"};
     for (std::size_t i = 0; i < 8; ++i) sfx.play(names[i]);
     stop_all();
@@ -56,7 +56,8 @@ TEST_F(SfxPlayerTest, NineEffectsInOneFrameLetTheNinthReplaceVoiceOne) {
 
     EXPECT_EQ(sfx.voice(0).clip(), sfx.cached(names[0]));
     EXPECT_EQ(sfx.voice(1).clip(), sfx.cached(names[8]));
-    for (int i = 2; i < SfxPlayer::VOICES; ++i) EXPECT_EQ(sfx.voice(i).clip(), sfx.cached(names[static_cast<std::size_t>(i)]));
+    for (int i = 2; i < SfxPlayer::VOICES; ++i)
+        EXPECT_EQ(sfx.voice(i).clip(), sfx.cached(names[static_cast<std::size_t>(i)]));
     for (int i = 0; i < SfxPlayer::VOICES; ++i) EXPECT_TRUE(sfx.voice(i).is_playing()) << i;
     EXPECT_EQ(sfx.next_voice(), 1);
 }

@@ -55,8 +55,8 @@ TEST(SongLibrary, TitlesAreTheFileNameInTitleCase) {
 
 TEST(SongLibrary, AnImportEntryStandsForTheSongBesideIt) {
     SongFolder folder{"b.ogg", "a.ogg.import", "a.ogg"};
-    EXPECT_EQ(SongLibrary::list(), (std::vector<Song>{{"assets/audio/songs/a.ogg", "A"},
-                                                      {"assets/audio/songs/b.ogg", "B"}}));
+    EXPECT_EQ(SongLibrary::list(),
+              (std::vector<Song>{{"assets/audio/songs/a.ogg", "A"}, {"assets/audio/songs/b.ogg", "B"}}));
 }
 
 TEST(SongLibrary, ListsOnlyOggFilesThatExistSortedByTitle) {
@@ -115,7 +115,8 @@ TEST(SongLibrary, TheGameShipsTheDefaultSongAndMoreEachALoopOfAMinuteOrTwo) {
         EXPECT_GE(decoder->length(), 60.0) << song.path;
         EXPECT_LE(decoder->length(), 120.0) << song.path;
     }
-    EXPECT_NE(std::find(songs.begin(), songs.end(), Song{std::string(SongLibrary::DEFAULT_SONG), "Worldmap"}), songs.end());
+    EXPECT_NE(std::find(songs.begin(), songs.end(), Song{std::string(SongLibrary::DEFAULT_SONG), "Worldmap"}),
+              songs.end());
 }
 
 }  // namespace

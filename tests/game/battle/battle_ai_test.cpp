@@ -134,7 +134,7 @@ TEST(BattleAiTest, EqualWorthsGoToTheEarlierMove) {
 TEST(BattleAiTest, AStunIsWorthEightMoreAndASweepScalesWithTheEnemies) {
     Combatant actor = fighter(0, true);
     actor.attack = 13;
-    auto plain = strike(12);       // 25 - 6 = 19
+    auto plain = strike(12);                                                               // 25 - 6 = 19
     auto stun = BattleMove::create(Kind::ITEM, "Kemenyan", 6, false, 2, Effect::STUN, 1);  // 13 + 8 = 21
     actor.moves = {plain, stun};
     Combatant a = fighter(1, false);

@@ -6,8 +6,8 @@
 #include "engine/core/rng.h"
 #include "play/player_state.h"
 #include "support/temp_dir.h"
-#include "tutorial/tutorial.h"
 #include "support/tree_fixture.h"
+#include "tutorial/tutorial.h"
 
 namespace varendali {
 namespace {
@@ -50,10 +50,10 @@ struct Recorder {
     int finishes = 0;
 
     void watch(BattleController& battle) {
-        battle.action_played().connect([this](Combatant& actor, const BattleMove& move, Combatant* target,
-                                              std::int64_t amount) {
-            exchanges.push_back({actor.id, move.kind, target ? target->id : -1, amount});
-        });
+        battle.action_played().connect(
+            [this](Combatant& actor, const BattleMove& move, Combatant* target, std::int64_t amount) {
+                exchanges.push_back({actor.id, move.kind, target ? target->id : -1, amount});
+            });
         battle.choice_required().connect([this](Combatant& f, const MoveList&) { asked.push_back(f.id); });
         battle.battle_finished().connect([this](bool) { ++finishes; });
     }
@@ -177,8 +177,8 @@ TEST(BattleControllerTest, AutomaticPlayFinishesEvenWhenNobodyCanActForManyRound
 }
 
 TEST(BattleControllerTest, ARecoilThatFellsBothSidesGoesToTheInitiators) {
-    auto hero = fighter(0, true, 12,
-                        {BattleMove::create(Kind::SKILL, "Brute Grip", 50, false, -1, Effect::RECOIL, 100)});
+    auto hero =
+        fighter(0, true, 12, {BattleMove::create(Kind::SKILL, "Brute Grip", 50, false, -1, Effect::RECOIL, 100)});
     hero.hp = 5;
     auto foe = fighter(1, false, 9);
     foe.hp = 5;
@@ -214,18 +214,18 @@ TEST(BattleControllerTest, EffectsOfStrikesResolveOnTheField) {
     };
     // Hero attack 20 against defence 6: a bare strike does 14.
     const Case cases[] = {
-        {"giant killer against the boss", BattleMove::create(Kind::SKILL, "Biji", 12, false, -1, Effect::GIANT_KILLER, 14),
-         150, false, 40, 50, 0},
-        {"giant killer against a small foe", BattleMove::create(Kind::SKILL, "Biji", 12, false, -1, Effect::GIANT_KILLER, 14),
-         119, false, 26, 50, 0},
-        {"drain heals half, rounded away from zero", BattleMove::create(Kind::SKILL, "Wail", 1, false, -1, Effect::DRAIN, 50),
-         150, false, 15, 58, 0},
-        {"an evade swallows the strike and the drain", BattleMove::create(Kind::SKILL, "Wail", 1, false, -1, Effect::DRAIN, 50),
-         150, true, 0, 50, 0},
+        {"giant killer against the boss",
+         BattleMove::create(Kind::SKILL, "Biji", 12, false, -1, Effect::GIANT_KILLER, 14), 150, false, 40, 50, 0},
+        {"giant killer against a small foe",
+         BattleMove::create(Kind::SKILL, "Biji", 12, false, -1, Effect::GIANT_KILLER, 14), 119, false, 26, 50, 0},
+        {"drain heals half, rounded away from zero",
+         BattleMove::create(Kind::SKILL, "Wail", 1, false, -1, Effect::DRAIN, 50), 150, false, 15, 58, 0},
+        {"an evade swallows the strike and the drain",
+         BattleMove::create(Kind::SKILL, "Wail", 1, false, -1, Effect::DRAIN, 50), 150, true, 0, 50, 0},
         {"a stun lands on an evading foe", BattleMove::create(Kind::ITEM, "Kemenyan", 6, false, 2, Effect::STUN, 0),
          150, true, 0, 50, 1},
-        {"recoil costs a share of the damage", BattleMove::create(Kind::SKILL, "Grip", 13, false, -1, Effect::RECOIL, 12),
-         150, false, 27, 47, 0},
+        {"recoil costs a share of the damage",
+         BattleMove::create(Kind::SKILL, "Grip", 13, false, -1, Effect::RECOIL, 12), 150, false, 27, 47, 0},
     };
     for (const auto& c : cases) {
         OneMove t;
@@ -276,7 +276,6 @@ TEST(BattleControllerTest, AStrikeOnAFallenOrFriendlyTargetGoesToTheWeakestEnemy
     ASSERT_GE(t.recorder.exchanges.size(), 1u);
     EXPECT_EQ(t.recorder.exchanges[0].target, 3);
 }
-
 
 TEST(BattleControllerTest, AmongEnemiesOfEqualHpTheFirstInSetupOrderIsStruck) {
     OneMove t;
@@ -489,7 +488,6 @@ TEST(BattleControllerTest, AFinishedBattleIgnoresCommandsAndDoesNotStartAgain) {
     EXPECT_EQ(t.recorder.finishes, 1);
     EXPECT_FALSE(t.battle.is_awaiting_choice());
 }
-
 
 TEST(BattleControllerTest, TheCommandClockStandsStillWhileTheCoachShowsABubble) {
     testing_support::ScopedDataDir data;

@@ -48,11 +48,7 @@ TEST(BattleMoveTest, LabelsShowTheManaCostFirstThenTheUses) {
         const char* expected;
     };
     const Case cases[] = {
-        {-1, 10, "Keris  10 MP"},
-        {2, 10, "Keris  10 MP"},
-        {2, 0, "Keris (2)"},
-        {0, 0, "Keris (0)"},
-        {-1, 0, "Keris"},
+        {-1, 10, "Keris  10 MP"}, {2, 10, "Keris  10 MP"}, {2, 0, "Keris (2)"}, {0, 0, "Keris (0)"}, {-1, 0, "Keris"},
     };
     for (const auto& c : cases) {
         auto move = BattleMove::create(Kind::SKILL, "Keris", 8, false, c.uses, Effect::NONE, 0, c.cost);
@@ -73,20 +69,13 @@ TEST(BattleMoveTest, SoundsPickTheFirstMatchingRule) {
         const char* expected;
     };
     const Case cases[] = {
-        {Kind::SKILL, true, Effect::SHIELD, "heal"},
-        {Kind::DEFEND, false, Effect::STUN, "guard"},
-        {Kind::FLEE, false, Effect::NONE, "flee"},
-        {Kind::ITEM, false, Effect::STUN, "stun"},
-        {Kind::ITEM, false, Effect::SHIELD, "shield_up"},
-        {Kind::SKILL, false, Effect::RALLY, "rally"},
-        {Kind::SKILL, false, Effect::SWEEP, "sweep"},
-        {Kind::SKILL, false, Effect::DRAIN, "drain"},
-        {Kind::SKILL, false, Effect::GIANT_KILLER, "crit"},
-        {Kind::SKILL, false, Effect::RECOIL, "recoil"},
-        {Kind::SKILL, false, Effect::EVADE, "evade"},
-        {Kind::SKILL, false, Effect::NONE, "skill"},
-        {Kind::ATTACK, false, Effect::NONE, "hit"},
-        {Kind::ITEM, false, Effect::NONE, "hit"},
+        {Kind::SKILL, true, Effect::SHIELD, "heal"},        {Kind::DEFEND, false, Effect::STUN, "guard"},
+        {Kind::FLEE, false, Effect::NONE, "flee"},          {Kind::ITEM, false, Effect::STUN, "stun"},
+        {Kind::ITEM, false, Effect::SHIELD, "shield_up"},   {Kind::SKILL, false, Effect::RALLY, "rally"},
+        {Kind::SKILL, false, Effect::SWEEP, "sweep"},       {Kind::SKILL, false, Effect::DRAIN, "drain"},
+        {Kind::SKILL, false, Effect::GIANT_KILLER, "crit"}, {Kind::SKILL, false, Effect::RECOIL, "recoil"},
+        {Kind::SKILL, false, Effect::EVADE, "evade"},       {Kind::SKILL, false, Effect::NONE, "skill"},
+        {Kind::ATTACK, false, Effect::NONE, "hit"},         {Kind::ITEM, false, Effect::NONE, "hit"},
     };
     for (const auto& c : cases) {
         auto move = BattleMove::create(c.kind, "m", 0, c.heals, -1, c.effect);
@@ -101,7 +90,6 @@ TEST(BattleMoveTest, OnlyShieldRallyAndEvadeAreSupport) {
         EXPECT_EQ(move->is_support(), support) << e;
     }
 }
-
 
 // Every description text names its key and shows the values it was filled with.
 class BattleMoveDescriptions : public ::testing::Test {
@@ -153,15 +141,14 @@ TEST_F(BattleMoveDescriptions, TheFirstMatchingCaseChoosesTheKeyAndItsValues) {
     }
 }
 
-
 TEST(BattleMoveTest, EveryBattleTextKeyIsInTheTranslationTable) {
     engine::TranslationServer::reset_for_tests();
     auto& table = engine::TranslationServer::instance();
-    for (const char* key : {"MOVE_ATTACK", "MOVE_KERIS", "MOVE_JAMU", "MOVE_DEFEND", "MOVE_FLEE", "MOVE_STRIKE",
-                            "MOVE_GUARD", "MOVE_BRACE", "MOVE_SAVAGE", "DESC_ATTACK", "DESC_DEFEND", "DESC_FLEE",
-                            "DESC_HEAL", "DESC_SHIELD_ONLY", "DESC_RALLY_ONLY", "DESC_EVADE_ONLY", "DESC_STUN",
-                            "DESC_SHIELD", "DESC_RALLY", "DESC_SWEEP", "DESC_DRAIN", "DESC_GIANT", "DESC_RECOIL",
-                            "DESC_EVADE", "DESC_DAMAGE"}) {
+    for (const char* key : {"MOVE_ATTACK",     "MOVE_KERIS", "MOVE_JAMU",   "MOVE_DEFEND",      "MOVE_FLEE",
+                            "MOVE_STRIKE",     "MOVE_GUARD", "MOVE_BRACE",  "MOVE_SAVAGE",      "DESC_ATTACK",
+                            "DESC_DEFEND",     "DESC_FLEE",  "DESC_HEAL",   "DESC_SHIELD_ONLY", "DESC_RALLY_ONLY",
+                            "DESC_EVADE_ONLY", "DESC_STUN",  "DESC_SHIELD", "DESC_RALLY",       "DESC_SWEEP",
+                            "DESC_DRAIN",      "DESC_GIANT", "DESC_RECOIL", "DESC_EVADE",       "DESC_DAMAGE"}) {
         for (const char* locale : {"en", "id"}) {
             table.set_locale(locale);
             EXPECT_NE(table.translate(key), key) << key << " in " << locale;

@@ -64,11 +64,12 @@ TEST_F(BattleRosterTest, ASeatWithoutPartyFightsWithItsHeroAlone) {
 TEST_F(BattleRosterTest, TheHerosMovesFollowTheSuppliesAndTheLoadoutInOrder) {
     seat.restocks = 3;
     seat.loadout.set("azimat", 2);
-    seat.loadout.set("golok", 4);   // not an item
-    seat.loadout.set("bedil", 0);   // none left
+    seat.loadout.set("golok", 4);  // not an item
+    seat.loadout.set("bedil", 0);  // none left
     seat.loadout.set("keris", 1);
     Combatant hero = BattleRoster::from_player(seat, 0);
-    EXPECT_EQ(names(hero), (std::vector<std::string>{"Attack", "Keris", "Jamu", "Azimat", "Keris Item", "Defend", "Flee"}));
+    EXPECT_EQ(names(hero),
+              (std::vector<std::string>{"Attack", "Keris", "Jamu", "Azimat", "Keris Item", "Defend", "Flee"}));
     EXPECT_EQ(hero.moves[1]->mp_cost, 10);
     EXPECT_EQ(hero.moves[1]->power, 8);
     EXPECT_EQ(hero.moves[2]->uses_left, 5);

@@ -70,8 +70,8 @@ TEST(CombatantTest, OnlyAffordableMovesWithUsesLeftAreOffered) {
     Combatant fighter;
     fighter.mp = 11;
     auto strike = BattleMove::create(BattleMove::Kind::ATTACK, "Strike", 0);
-    auto skill = BattleMove::create(BattleMove::Kind::SKILL, "Stone Curse", 9, false, -1,
-                                    BattleMove::Effect::STUN, 1, 12);
+    auto skill =
+        BattleMove::create(BattleMove::Kind::SKILL, "Stone Curse", 9, false, -1, BattleMove::Effect::STUN, 1, 12);
     auto spent = BattleMove::create(BattleMove::Kind::ITEM, "Jamu", 34, true, 0);
     auto item = BattleMove::create(BattleMove::Kind::ITEM, "Keris", 16, false, 1);
     fighter.moves = {strike, skill, spent, item};

@@ -15,9 +15,9 @@ TEST(FolkloreRosterTest, CharactersAreFoundByIdInEveryTable) {
         std::int64_t hp;
     };
     const Case cases[] = {
-        {"kuntilanak", "Kuntilanak", 75}, {"malin_kundang", "Malin Kundang", 90}, {"gatotkaca", "Gatotkaca", 89},
-        {"timun_mas", "Timun Mas", 77},   {"nyi_roro_kidul", "Nyi Roro Kidul", 80}, {"pocong", "Pocong", 86},
-        {"wira_santika", "Wira Santika", 89}, {"genderuwo", "Genderuwo", 90}, {"biwar", "Biwar", 77},
+        {"kuntilanak", "Kuntilanak", 75},     {"malin_kundang", "Malin Kundang", 90},   {"gatotkaca", "Gatotkaca", 89},
+        {"timun_mas", "Timun Mas", 77},       {"nyi_roro_kidul", "Nyi Roro Kidul", 80}, {"pocong", "Pocong", 86},
+        {"wira_santika", "Wira Santika", 89}, {"genderuwo", "Genderuwo", 90},           {"biwar", "Biwar", 77},
     };
     for (const auto& c : cases) {
         CharacterRow row = FolkloreRoster::by_id(c.id);
@@ -36,8 +36,8 @@ TEST(FolkloreRosterTest, IslandsWithoutACharacterGiveTheEmptyRecord) {
 }
 
 TEST(FolkloreRosterTest, LaunchIdsListTheIslandsInOrderThenKuntilanak) {
-    EXPECT_EQ(FolkloreRoster::launch_ids(), (std::vector<std::string>{"malin_kundang", "gatotkaca", "timun_mas",
-                                                                      "nyi_roro_kidul", "kuntilanak"}));
+    EXPECT_EQ(FolkloreRoster::launch_ids(),
+              (std::vector<std::string>{"malin_kundang", "gatotkaca", "timun_mas", "nyi_roro_kidul", "kuntilanak"}));
 }
 
 TEST(FolkloreRosterTest, EverySkillCostsTwelveMana) {

@@ -18,12 +18,12 @@ std::vector<std::pair<int, int>> entries(const NodeMap& map) { return {map.begin
 class BoardGraphOnADiamond : public ::testing::Test {
 protected:
     BoardGraphOnADiamond() {
-    for (int id = 0; id < 5; ++id) g.add_node(id, {static_cast<float>(id * 10), 0});
-    g.link(0, 1);
-    g.link(0, 2);
-    g.link(1, 3);
-    g.link(2, 3, RouteType::Kind::SEA);
-    g.link(3, 4);
+        for (int id = 0; id < 5; ++id) g.add_node(id, {static_cast<float>(id * 10), 0});
+        g.link(0, 1);
+        g.link(0, 2);
+        g.link(1, 3);
+        g.link(2, 3, RouteType::Kind::SEA);
+        g.link(3, 4);
     }
     BoardGraph g;
 };
@@ -135,11 +135,10 @@ TEST(BoardGraph, NodeAtTakesTheNearestWithinTheRadius) {
         int expected;
     };
     const Case cases[] = {
-        {{105, 100}, 30, 1},   // plainly nearest
-        {{130, 100}, 30, 2},   // equally near 1 and 2: the later node wins
-        {{130, 100}, 29.9, -1},
-        {{270, 100}, 30, 3},   // exactly on the radius counts
-        {{200, 300}, 30, -1},  // nothing near
+        {{105, 100}, 30, 1},                          // plainly nearest
+        {{130, 100}, 30, 2},                          // equally near 1 and 2: the later node wins
+        {{130, 100}, 29.9, -1}, {{270, 100}, 30, 3},  // exactly on the radius counts
+        {{200, 300}, 30, -1},                         // nothing near
     };
     for (const Case& c : cases)
         EXPECT_EQ(g.node_at(c.point, c.radius), c.expected) << c.point.x << "," << c.point.y << " r" << c.radius;

@@ -67,9 +67,10 @@ TEST_F(Archipelago, ShortestRoutesFollowLinkOrder) {
 TEST_F(Archipelago, ReachFromJawaWithFourPointsInDiscoveryOrder) {
     NodeMap within = graph->reachable_within(7, 4);
     std::vector<std::pair<int, int>> reach(within.begin(), within.end());
-    EXPECT_EQ(reach, (std::vector<std::pair<int, int>>{
-                         {7, 0}, {6, 1}, {18, 1}, {5, 2}, {19, 2}, {4, 3}, {20, 3},
-                         {3, 4}, {12, 4}, {17, 4}, {23, 4}, {27, 4}}));
+    EXPECT_EQ(
+        reach,
+        (std::vector<std::pair<int, int>>{
+            {7, 0}, {6, 1}, {18, 1}, {5, 2}, {19, 2}, {4, 3}, {20, 3}, {3, 4}, {12, 4}, {17, 4}, {23, 4}, {27, 4}}));
 }
 
 TEST_F(Archipelago, ABlockerOnTwelveSendsTheWayRoundByJawa) {

@@ -28,7 +28,8 @@ public:
         setenv("VARENDALI_ASSETS_DIR", _dir.path().string().c_str(), 1);
         if (!with_map) return;
         std::filesystem::create_directories(_dir.path() / "map");
-        engine::Image(1408, 768, engine::Color::hex("336699")).save_png((_dir.path() / "map/varendali_map.png").string());
+        engine::Image(1408, 768, engine::Color::hex("336699"))
+            .save_png((_dir.path() / "map/varendali_map.png").string());
     }
     ~ScopedContent() {
         if (_previous)

@@ -14,7 +14,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
-#include "ui/gear_row.h"
 #include "net/backend.h"
 #include "net/match_invite.h"
 #include "play/match_controller.h"
@@ -25,6 +24,7 @@
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_coach.h"
 #include "ui/board_hud.h"
+#include "ui/gear_row.h"
 #include "ui/match_result_overlay.h"
 #include "ui/story_feed.h"
 #include "ui/varendali_theme.h"
@@ -130,8 +130,8 @@ TEST_F(BoardSceneTest, ItComposesTheMatchAndLogsTheBoard) {
     EXPECT_TRUE(log.contains("Sumatra        start (node  0) -> boss: 7 hops"));
     EXPECT_TRUE(log.contains("spread: 1 hops (target: 0 or 1)"));
     EXPECT_TRUE(log.contains("clear of all 28 board nodes"));
-    const char* names[] = {"NodeGraph", "Backdrop", "BoardHud", "MatchResultOverlay", "MusicPlayer", "TutorialCoach",
-                           "TokenLayer", "MatchController"};
+    const char* names[] = {"NodeGraph",   "Backdrop",      "BoardHud",   "MatchResultOverlay",
+                           "MusicPlayer", "TutorialCoach", "TokenLayer", "MatchController"};
     for (const char* name : names) EXPECT_NE(scene->find_child(name), nullptr) << name;
     for (int i = 1; i <= 4; ++i)
         EXPECT_NE(scene->find_child("TokenLayer")->find_child("PlayerToken" + std::to_string(i)), nullptr);
@@ -152,7 +152,8 @@ TEST_F(BoardSceneTest, AnOfflineMatchKeepsTheBoardsOwnNamesAndTheInvitation) {
 }
 
 TEST_F(BoardSceneTest, AnOnlineInvitationNamesTheSeatsForEveryMatchOnTheBoard) {
-    MatchInvite::set_local(42, {{2, 0, "Sari", true}, {0, 0, "Dewi", false}, {1, 0, "Agus", true}, {3, 0, "Tono", true}});
+    MatchInvite::set_local(42,
+                           {{2, 0, "Sari", true}, {0, 0, "Dewi", false}, {1, 0, "Agus", true}, {3, 0, "Tono", true}});
     open();
     EXPECT_FALSE(MatchInvite::is_set());
     EXPECT_EQ(scene->controller().players[0]->display_name, "Dewi");
@@ -269,7 +270,7 @@ TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
     EXPECT_FALSE(scene->paid_out());
     EXPECT_EQ(match.phase, MatchController::Phase::PLOT);
     EXPECT_EQ(match.turn, 1);
-    EXPECT_EQ(match.running_task_count(), 0u);  // the human plots first; nothing old runs on
+    EXPECT_EQ(match.running_task_count(), 0u);        // the human plots first; nothing old runs on
     EXPECT_EQ(scene->hud().story().line_count(), 4);  // one wake line per seat, each once
     EXPECT_EQ(scene->hud().player_row_count(), 4);
     for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(scene->token(seat).is_visible());

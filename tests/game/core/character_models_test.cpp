@@ -55,14 +55,14 @@ TEST(CharacterModels, OnlyCreaturesAndVillagersAreScaled) {
 }
 
 TEST(CharacterModels, UnlistedIdsHaveNoRow) {
-    for (const char* id : {"pocong", "monster_", "", "CHAR_BOY"}) EXPECT_EQ(CharacterModels::row_for(id), nullptr) << id;
+    for (const char* id : {"pocong", "monster_", "", "CHAR_BOY"})
+        EXPECT_EQ(CharacterModels::row_for(id), nullptr) << id;
 }
 
 }  // namespace
 }  // namespace varendali
 
 // --- figures and clip rules -------------------------------------------------
-
 
 namespace varendali {
 namespace {

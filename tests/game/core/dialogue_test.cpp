@@ -14,10 +14,11 @@ using varendali::Dialogue;
 class DialogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string csv = "key,en,id\n"
-                          "GAP_1,one {0},satu {0}\nGAP_2,two,dua\nGAP_4,four,empat\n"
-                          "SELF_1,self one,satu\nSELF_2,SELF_2,SELF_2\nSELF_3,three,tiga\n"
-                          "ONE_1,only,satu-satunya\n";
+        std::string csv =
+            "key,en,id\n"
+            "GAP_1,one {0},satu {0}\nGAP_2,two,dua\nGAP_4,four,empat\n"
+            "SELF_1,self one,satu\nSELF_2,SELF_2,SELF_2\nSELF_3,three,tiga\n"
+            "ONE_1,only,satu-satunya\n";
         for (int i = 1; i <= 13; ++i) csv += "MANY_" + std::to_string(i) + ",many " + std::to_string(i) + ",x\n";
         engine::TranslationServer::instance().load_text(csv, "test.csv");
         engine::TranslationServer::instance().set_locale("en");

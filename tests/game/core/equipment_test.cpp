@@ -18,12 +18,13 @@ protected:
     void SetUp() override {
         engine::TranslationServer::reset_for_tests();
         auto& texts = engine::TranslationServer::instance();
-        texts.load_text("key,en,id\n"
-                        "GEAR_BONUS_ATTACK,ATK +{0},SER +{0}\n"
-                        "GEAR_BONUS_DEFENSE,DEF +{0},PER +{0}\n"
-                        "GEAR_BONUS_HP,HP +{0},HP +{0}\n"
-                        "GEAR_KERIS_PUSAKA,Heirloom Keris,Keris Pusaka\n",
-                        "equipment test");
+        texts.load_text(
+            "key,en,id\n"
+            "GEAR_BONUS_ATTACK,ATK +{0},SER +{0}\n"
+            "GEAR_BONUS_DEFENSE,DEF +{0},PER +{0}\n"
+            "GEAR_BONUS_HP,HP +{0},HP +{0}\n"
+            "GEAR_KERIS_PUSAKA,Heirloom Keris,Keris Pusaka\n",
+            "equipment test");
         texts.set_locale("en");
     }
     void TearDown() override { engine::TranslationServer::reset_for_tests(); }
@@ -51,9 +52,7 @@ TEST(Equipment, UnknownIdsAndEmptyRecordsReadAsNothing) {
     EXPECT_FALSE(Equipment::is_upgrade({}, GearPiece{}));
 }
 
-TEST(Equipment, SlotIconsKeepTheGlyphOrder) {
-    EXPECT_EQ(Equipment::SLOT_ICONS, (std::array<int, 4>{19, 21, 20, 22}));
-}
+TEST(Equipment, SlotIconsKeepTheGlyphOrder) { EXPECT_EQ(Equipment::SLOT_ICONS, (std::array<int, 4>{19, 21, 20, 22})); }
 
 TEST_F(EquipmentTexts, NamesAndDetailsAreTranslated) {
     EXPECT_EQ(Equipment::name_of(Equipment::by_id("keris_pusaka")), "Heirloom Keris");
@@ -65,7 +64,8 @@ TEST_F(EquipmentTexts, NamesAndDetailsAreTranslated) {
 TEST_F(EquipmentTexts, AnEmptyMemberWearsFourEmptyRows) {
     std::vector<WornRow> rows = Equipment::worn({});
     ASSERT_EQ(rows.size(), 4u);
-    const int icons[] = {Equipment::GLYPH_SWORD, Equipment::GLYPH_ARMOUR, Equipment::GLYPH_SHIELD, Equipment::GLYPH_HELMET};
+    const int icons[] = {Equipment::GLYPH_SWORD, Equipment::GLYPH_ARMOUR, Equipment::GLYPH_SHIELD,
+                         Equipment::GLYPH_HELMET};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(rows[i].slot, Equipment::SLOTS[i]);
         EXPECT_EQ(rows[i].grade, 0);
@@ -92,8 +92,8 @@ TEST_F(EquipmentTexts, AnUnknownPieceShowsAsAnEmptySlotAndAddsNothing) {
 }
 
 TEST(Equipment, TheBestOfEverySlotSumsUp) {
-    WornPieces best{{"weapon", "keris_pusaka"}, {"armour", "zirah_emas"}, {"shield", "perisai_kliau"},
-                    {"helmet", "mahkota_wira"}};
+    WornPieces best{
+        {"weapon", "keris_pusaka"}, {"armour", "zirah_emas"}, {"shield", "perisai_kliau"}, {"helmet", "mahkota_wira"}};
     EXPECT_EQ(Equipment::attack_bonus(best), 6);
     EXPECT_EQ(Equipment::defense_bonus(best), 5);
     EXPECT_EQ(Equipment::hp_bonus(best), 56);
@@ -111,12 +111,18 @@ TEST(Equipment, TheArchipelagoStocksTwelveSellersInIslandOrder) {
     auto graph = BoardMaps::create_archipelago();
     GearStock stock = Equipment::stock_for(*graph);
     GearStock expected{
-        {2, {"golok", "baju_jalan"}},           {3, {"perisai_rotan", "udeng"}},
-        {5, {"keris"}},                         {11, {"baju_lurik", "perisai_kayu"}},
-        {12, {"caping", "kujang"}},             {16, {"rompi_kulit"}},
-        {18, {"perisai_taming", "helm_kulit"}}, {20, {"mandau", "zirah_rotan"}},
-        {21, {"perisai_besi"}},                 {23, {"helm_besi", "keris_pusaka"}},
-        {26, {"zirah_emas", "perisai_kliau"}},  {27, {"mahkota_wira"}},
+        {2, {"golok", "baju_jalan"}},
+        {3, {"perisai_rotan", "udeng"}},
+        {5, {"keris"}},
+        {11, {"baju_lurik", "perisai_kayu"}},
+        {12, {"caping", "kujang"}},
+        {16, {"rompi_kulit"}},
+        {18, {"perisai_taming", "helm_kulit"}},
+        {20, {"mandau", "zirah_rotan"}},
+        {21, {"perisai_besi"}},
+        {23, {"helm_besi", "keris_pusaka"}},
+        {26, {"zirah_emas", "perisai_kliau"}},
+        {27, {"mahkota_wira"}},
     };
     EXPECT_EQ(stock, expected);
     EXPECT_EQ(Equipment::settlements_of(*graph, TileType::Kind::SHOP), (std::vector<int>{3, 12, 18, 23, 27}));

@@ -40,7 +40,9 @@ protected:
         engine::TranslationServer::instance().load_text("key,en,id\nHELLO,Hello,Halo\n", "test.csv");
     }
     static std::string settings_path() { return engine::Storage::file(GameSettings::CONFIG_PATH).string(); }
-    static void write_settings(const std::string& text) { ASSERT_TRUE(engine::Files::write_atomic(settings_path(), text)); }
+    static void write_settings(const std::string& text) {
+        ASSERT_TRUE(engine::Files::write_atomic(settings_path(), text));
+    }
     static std::string locale() { return engine::TranslationServer::instance().locale(); }
 
     testing_support::ScopedDataDir _data;

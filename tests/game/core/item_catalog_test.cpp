@@ -23,7 +23,8 @@ TEST(ItemCatalog, ListsFiveItemsInCatalogOrder) {
         const char* id;
         std::int64_t price, max_per_match;
     };
-    const Case cases[] = {{"jamu", 60, 3}, {"keris", 90, 2}, {"bedil", 140, 2}, {"azimat", 110, 2}, {"kemenyan", 120, 2}};
+    const Case cases[] = {
+        {"jamu", 60, 3}, {"keris", 90, 2}, {"bedil", 140, 2}, {"azimat", 110, 2}, {"kemenyan", 120, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(ItemCatalog::price(c.id), c.price) << c.id;
         EXPECT_EQ(ItemCatalog::max_per_match(c.id), c.max_per_match) << c.id;

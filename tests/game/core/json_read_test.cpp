@@ -17,11 +17,11 @@ TEST(JsonRead, WholeNumbersMustFitTheirRange) {
     };
     const Case cases[] = {
         {"42", 42},
-        {"-3", std::nullopt},                     // below the range
-        {"1001", std::nullopt},                   // above it
-        {"12.9", 12},                             // reals are cut
-        {"1e300", std::nullopt},                  // far too large
-        {"18446744073709551615", std::nullopt},   // past int64
+        {"-3", std::nullopt},                    // below the range
+        {"1001", std::nullopt},                  // above it
+        {"12.9", 12},                            // reals are cut
+        {"1e300", std::nullopt},                 // far too large
+        {"18446744073709551615", std::nullopt},  // past int64
         {"\"12\"", std::nullopt},
         {"true", std::nullopt},
         {"null", std::nullopt},
@@ -36,8 +36,8 @@ TEST(JsonRead, TextsAreCutByCharactersAndCleaned) {
     EXPECT_EQ(JsonRead::text(Json("\xC3\xA9t\xC3\xA9"), 2), "\xC3\xA9t");
     EXPECT_EQ(JsonRead::text(Json("a\nb\tc\x7F"), 10), "abc");
     EXPECT_EQ(JsonRead::text(Json(5), 10), "");
-    EXPECT_EQ(JsonRead::cut_text("ok\xE2\x82", 10), "ok");         // a cut-off sequence is dropped
-    EXPECT_EQ(JsonRead::cut_text("\xC3(x", 10), "(x");             // a lead byte without its tail
+    EXPECT_EQ(JsonRead::cut_text("ok\xE2\x82", 10), "ok");  // a cut-off sequence is dropped
+    EXPECT_EQ(JsonRead::cut_text("\xC3(x", 10), "(x");      // a lead byte without its tail
 }
 
 TEST(JsonRead, ListsOfAnythingBecomeListsOfText) {

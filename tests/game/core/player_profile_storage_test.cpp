@@ -27,7 +27,9 @@ struct ProfileFiles : ::testing::Test {
     }
     void TearDown() override { PlayerProfile::set_save_path(PlayerProfile::SAVE_PATH); }
 
-    std::filesystem::path path(const std::string& name = PlayerProfile::SAVE_PATH) { return engine::Storage::file(name); }
+    std::filesystem::path path(const std::string& name = PlayerProfile::SAVE_PATH) {
+        return engine::Storage::file(name);
+    }
     void write(const std::string& text, const std::string& name = PlayerProfile::SAVE_PATH) {
         ASSERT_TRUE(engine::Files::write_atomic(path(name), text));
     }
@@ -79,12 +81,13 @@ TEST_F(ProfileFiles, EveryFieldReadsBackAsWrittenAndOtherKeysSurvive) {
 }
 
 TEST_F(ProfileFiles, ValuesOfTheWrongKindReadAsTheirDefaults) {
-    write("[profile]\n"
-          "coins=\"lots\"\ndiamonds=-5\nitems={\"jamu\":2.0,\"keris\":\"x\",\"bedil\":-1}\n"
-          "members=[\"nyi_roro_kidul\",7]\nskins=\"modern_timun_mas\"\n"
-          "equipped_skins={\"timun_mas\":\"modern_timun_mas\",\"gatotkaca\":\"modern_timun_mas\"}\n"
-          "loadout_choice=[1]\nparty=[\"nyi_roro_kidul\",\"malin_kundang\",\"gatotkaca\",\"timun_mas\"]\n"
-          "rank_stars=1e30\nrank_season=99999999999\nlast_daily_reset=\"2026-10-01\"\n");
+    write(
+        "[profile]\n"
+        "coins=\"lots\"\ndiamonds=-5\nitems={\"jamu\":2.0,\"keris\":\"x\",\"bedil\":-1}\n"
+        "members=[\"nyi_roro_kidul\",7]\nskins=\"modern_timun_mas\"\n"
+        "equipped_skins={\"timun_mas\":\"modern_timun_mas\",\"gatotkaca\":\"modern_timun_mas\"}\n"
+        "loadout_choice=[1]\nparty=[\"nyi_roro_kidul\",\"malin_kundang\",\"gatotkaca\",\"timun_mas\"]\n"
+        "rank_stars=1e30\nrank_season=99999999999\nlast_daily_reset=\"2026-10-01\"\n");
     PlayerProfile profile = PlayerProfile::load_or_create();
     EXPECT_EQ(profile.coins, 250);
     EXPECT_EQ(profile.diamonds, 0);
@@ -249,11 +252,11 @@ TEST_F(ProfileFiles, EveryAccountIdNamesItsOwnFileButOnlyPositiveOnesAreAccounts
     EXPECT_EQ(PlayerProfile::path_for_account(0), "profile_0.cfg");
     EXPECT_NE(PlayerProfile::path_for_account(0), PlayerProfile::SAVE_PATH);
     for (auto [name, account] : std::vector<std::pair<std::string, std::int64_t>>{{"profile_42.cfg", 42},
-                                                                                {"profile.cfg", 0},
-                                                                                {"profile_0.cfg", 0},
-                                                                                {"profile_007.cfg", 0},
-                                                                                {"profile_-1.cfg", 0},
-                                                                                {"profile_x.cfg", 0}}) {
+                                                                                  {"profile.cfg", 0},
+                                                                                  {"profile_0.cfg", 0},
+                                                                                  {"profile_007.cfg", 0},
+                                                                                  {"profile_-1.cfg", 0},
+                                                                                  {"profile_x.cfg", 0}}) {
         PlayerProfile::set_save_path(name);
         PlayerProfile profile = PlayerProfile::load_or_create();
         EXPECT_EQ(profile.file_account(), account) << name;

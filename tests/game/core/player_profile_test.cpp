@@ -155,7 +155,9 @@ TEST(PlayerProfile, SetPartyKeepsTwoOwnedKnownCharactersInOrder) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"three owned keep the first two", {"nyi_roro_kidul", "gatotkaca", "timun_mas"}, {"nyi_roro_kidul", "gatotkaca"}},
+        {"three owned keep the first two",
+         {"nyi_roro_kidul", "gatotkaca", "timun_mas"},
+         {"nyi_roro_kidul", "gatotkaca"}},
         {"one not owned is dropped", {"malin_kundang", "timun_mas"}, {"timun_mas"}},
         {"one the roster does not know is dropped", {"ghost", "gatotkaca"}, {"gatotkaca"}},
         {"a repeat is taken once", {"timun_mas", "timun_mas", "gatotkaca"}, {"timun_mas", "gatotkaca"}},
@@ -175,9 +177,9 @@ TEST(PlayerProfile, TogglingThePartyRemovesMembersAndRefusesAThirdOne) {
     profile.unlock_member("nyi_roro_kidul");
     EXPECT_FALSE(profile.toggle_party("nyi_roro_kidul"));  // the party is full
     EXPECT_EQ(profile.party.size(), 2u);
-    EXPECT_FALSE(profile.toggle_party("gatotkaca"));       // a member is removed
+    EXPECT_FALSE(profile.toggle_party("gatotkaca"));  // a member is removed
     EXPECT_FALSE(profile.in_party("gatotkaca"));
-    EXPECT_FALSE(profile.toggle_party("malin_kundang"));   // not owned
+    EXPECT_FALSE(profile.toggle_party("malin_kundang"));  // not owned
     EXPECT_TRUE(profile.toggle_party("nyi_roro_kidul"));
     EXPECT_EQ(profile.party, (std::vector<std::string>{"timun_mas", "nyi_roro_kidul"}));
 }

@@ -26,11 +26,10 @@ TEST(RankLadder, StandingsOfTotalsInsideTheLadder) {
         std::int64_t stars, per_division, base;
     };
     const Case cases[] = {
-        {0, 0, "Warrior III", 0, 3, 0},       {-5, 0, "Warrior III", 0, 3, 0},
-        {8, 0, "Warrior I", 2, 3, 6},         {9, 1, "Elite III", 0, 4, 9},
-        {20, 1, "Elite I", 3, 4, 17},         {21, 2, "Master IV", 0, 4, 21},
-        {37, 3, "Grandmaster V", 0, 5, 37},   {62, 4, "Epic V", 0, 5, 62},
-        {87, 5, "Legend V", 0, 5, 87},        {111, 5, "Legend I", 4, 5, 107},
+        {0, 0, "Warrior III", 0, 3, 0},     {-5, 0, "Warrior III", 0, 3, 0}, {8, 0, "Warrior I", 2, 3, 6},
+        {9, 1, "Elite III", 0, 4, 9},       {20, 1, "Elite I", 3, 4, 17},    {21, 2, "Master IV", 0, 4, 21},
+        {37, 3, "Grandmaster V", 0, 5, 37}, {62, 4, "Epic V", 0, 5, 62},     {87, 5, "Legend V", 0, 5, 87},
+        {111, 5, "Legend I", 4, 5, 107},
     };
     for (const Case& c : cases) {
         auto standing = RankLadder::standing(c.total);
@@ -49,8 +48,10 @@ TEST(RankLadder, StandingsAboveTheLadderAreNamedByBand) {
         const char* name;
         std::int64_t points;
     };
-    const Case cases[] = {{112, "Mythic", 0},          {136, "Mythic", 24},
-                          {137, "Mythical Honor", 25}, {162, "Mythical Glory", 50},
+    const Case cases[] = {{112, "Mythic", 0},
+                          {136, "Mythic", 24},
+                          {137, "Mythical Honor", 25},
+                          {162, "Mythical Glory", 50},
                           {212, "Mythical Immortal", 100}};
     for (const Case& c : cases) {
         auto standing = RankLadder::standing(c.total);
@@ -80,8 +81,8 @@ TEST(RankLadder, PlacementsBecomeWinsDrawsAndLosses) {
         std::int64_t placement, players;
         int outcome;
     };
-    const Case cases[] = {{1, 4, 1}, {2, 4, 0}, {3, 4, -1}, {4, 4, -1}, {2, 3, -1},
-                          {2, 2, -1}, {1, 1, 1}, {0, 4, 1}, {3, 6, 0}, {4, 6, -1}};
+    const Case cases[] = {{1, 4, 1},  {2, 4, 0}, {3, 4, -1}, {4, 4, -1}, {2, 3, -1},
+                          {2, 2, -1}, {1, 1, 1}, {0, 4, 1},  {3, 6, 0},  {4, 6, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(RankLadder::outcome_for(c.placement, c.players), c.outcome) << c.placement << " of " << c.players;
 }
@@ -107,15 +108,12 @@ TEST(RankLadder, StarStepsFollowTheTiersAndFloors) {
         RankLadder::Step step;
     };
     const Case cases[] = {
-        {62, 5, 1, {63, 6, 1}},    // Epic: no streak bonus
-        {61, 2, 1, {63, 3, 2}},    // Grandmaster I on the third win
-        {9, 4, -1, {9, 0, 0}},     // Elite III with no star: floor
-        {10, 4, -1, {9, 0, -1}},
-        {87, 0, -1, {86, 0, -1}},  // Legend has no floor
-        {112, 0, -1, {111, 0, -1}},
-        {0, 0, -1, {0, 0, 0}},
-        {40, 2, 0, {40, 0, 0}},    // a draw ends the streak
-        {5, -3, 1, {6, 1, 1}},     // a negative streak counts as none
+        {62, 5, 1, {63, 6, 1}},                                                        // Epic: no streak bonus
+        {61, 2, 1, {63, 3, 2}},                                                        // Grandmaster I on the third win
+        {9, 4, -1, {9, 0, 0}},                                                         // Elite III with no star: floor
+        {10, 4, -1, {9, 0, -1}},    {87, 0, -1, {86, 0, -1}},                          // Legend has no floor
+        {112, 0, -1, {111, 0, -1}}, {0, 0, -1, {0, 0, 0}},    {40, 2, 0, {40, 0, 0}},  // a draw ends the streak
+        {5, -3, 1, {6, 1, 1}},  // a negative streak counts as none
     };
     for (const Case& c : cases)
         EXPECT_EQ(RankLadder::apply(c.total, c.streak, c.outcome), c.step) << c.total << " " << c.outcome;
@@ -132,7 +130,7 @@ TEST(RankLadder, HugeTotalsAndStreaksStayInRange) {
 }
 
 TEST(RankLadder, SoftResetDropsTwoTiers) {
-    const std::pair<std::int64_t, std::int64_t> cases[] = {{36, 0}, {37, 17}, {61, 17}, {62, 29}, {86, 29},
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{36, 0},  {37, 17},  {61, 17},  {62, 29},  {86, 29},
                                                            {87, 47}, {111, 47}, {112, 62}, {300, 62}, {0, 0}};
     for (auto [total, reset] : cases) EXPECT_EQ(RankLadder::soft_reset(total), reset) << total;
     EXPECT_EQ(RankLadder::standing(47).label, "Grandmaster III");

@@ -21,7 +21,8 @@ TEST(SkinCatalog, ListsFourSkinsInTableOrder) {
 }
 
 TEST(SkinCatalog, EverySkinFigureIsAKnownModel) {
-    for (const SkinRecord& skin : SkinCatalog::SKINS) EXPECT_NE(CharacterModels::row_for(skin.model), nullptr) << skin.model;
+    for (const SkinRecord& skin : SkinCatalog::SKINS)
+        EXPECT_NE(CharacterModels::row_for(skin.model), nullptr) << skin.model;
 }
 
 TEST(SkinCatalog, CharactersWithoutSkinsHaveNone) {
@@ -33,7 +34,8 @@ TEST(SkinCatalog, CharactersWithoutSkinsHaveNone) {
 
 TEST(SkinCatalog, AWornSkinChangesOnlyItsOwnCharactersFigure) {
     using Equipped = OrderedMap<std::string, std::string>;
-    EXPECT_EQ(SkinCatalog::model_for("gatotkaca", Equipped{{"gatotkaca", "modern_gatotkaca"}}), "skin_gatotkaca_modern");
+    EXPECT_EQ(SkinCatalog::model_for("gatotkaca", Equipped{{"gatotkaca", "modern_gatotkaca"}}),
+              "skin_gatotkaca_modern");
     EXPECT_EQ(SkinCatalog::model_for("gatotkaca", Equipped{{"gatotkaca", "modern_timun_mas"}}), "gatotkaca");
     EXPECT_EQ(SkinCatalog::model_for("gatotkaca", Equipped{}), "gatotkaca");
     EXPECT_EQ(SkinCatalog::model_for("timun_mas", Equipped{{"gatotkaca", "modern_gatotkaca"}}), "timun_mas");

@@ -31,8 +31,8 @@ struct SpinWheelTest : ::testing::Test {
 };
 
 TEST_F(SpinWheelTest, DrawsLandOnTheFirstSlotWhoseRunningWeightReachesThem) {
-    const std::pair<std::int64_t, std::int64_t> cases[] = {{1, 0}, {44, 0}, {45, 1}, {68, 1}, {69, 2},
-                                                           {82, 2}, {83, 3}, {92, 3}, {93, 4}, {97, 4}, {98, 5}, {100, 5}};
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{1, 0},  {44, 0}, {45, 1}, {68, 1}, {69, 2}, {82, 2},
+                                                           {83, 3}, {92, 3}, {93, 4}, {97, 4}, {98, 5}, {100, 5}};
     for (auto [draw, slot] : cases) EXPECT_EQ(SpinWheel::slot_for_draw(draw), slot) << draw;
     EXPECT_EQ(SpinWheel::total_weight(), 100);
 }
@@ -101,20 +101,20 @@ TEST_F(SpinWheelTest, PrizesArePaidIntoTheProfileAndSaved) {
         ASSERT_TRUE(reward);
         const auto& slot = SpinWheel::TABLE[static_cast<std::size_t>(reward->index)];
         switch (reward->reward) {
-        case Reward::COINS:
-            EXPECT_EQ(profile.coins, before.coins + reward->amount);
-            EXPECT_TRUE(slot.reward == Reward::COINS || slot.reward == Reward::SKIN);
-            break;
-        case Reward::DIAMONDS: EXPECT_EQ(profile.diamonds, before.diamonds + reward->amount); break;
-        case Reward::ITEM:
-            EXPECT_FALSE(ItemCatalog::get_item(reward->id).empty());
-            EXPECT_EQ(profile.item_count(reward->id), before.item_count(reward->id) + 1);
-            break;
-        case Reward::SKIN:
-            EXPECT_FALSE(before.owns_skin(reward->id));
-            EXPECT_TRUE(profile.owns_skin(reward->id));
-            EXPECT_TRUE(profile.equipped_skins.empty());
-            break;
+            case Reward::COINS:
+                EXPECT_EQ(profile.coins, before.coins + reward->amount);
+                EXPECT_TRUE(slot.reward == Reward::COINS || slot.reward == Reward::SKIN);
+                break;
+            case Reward::DIAMONDS: EXPECT_EQ(profile.diamonds, before.diamonds + reward->amount); break;
+            case Reward::ITEM:
+                EXPECT_FALSE(ItemCatalog::get_item(reward->id).empty());
+                EXPECT_EQ(profile.item_count(reward->id), before.item_count(reward->id) + 1);
+                break;
+            case Reward::SKIN:
+                EXPECT_FALSE(before.owns_skin(reward->id));
+                EXPECT_TRUE(profile.owns_skin(reward->id));
+                EXPECT_TRUE(profile.equipped_skins.empty());
+                break;
         }
         EXPECT_TRUE(profile.pending_sync);
     }

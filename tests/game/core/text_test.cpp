@@ -48,7 +48,8 @@ TEST_F(TextTest, FillReplacesPlaceholdersByTheValuesTextForms) {
         {"GREET", {}, "Hello, {0}!"},
         {"THIRD", {std::int64_t{-9000000000}, 2.5, true}, "-9000000000 2.5 true"},
         {"THIRD", {3.0, 0.1, false}, "3 0.1 false"},
-        {"THIRD", {std::numeric_limits<std::uint64_t>::max(), std::string("s"), std::string_view("v")},
+        {"THIRD",
+         {std::numeric_limits<std::uint64_t>::max(), std::string("s"), std::string_view("v")},
          "18446744073709551615 s v"},
         {"MISSING {0}", {"k"}, "MISSING k"},
     };

@@ -23,7 +23,8 @@ engine::Skeleton3D& skeleton(engine::Node& parent, bool neck, bool shoulders, Ve
     s.add_bone("Head", top, Transform3D{{}, {0, 0.2f, 0}});
     if (shoulders) {
         s.add_bone("LeftShoulder", hips, Transform3D{{}, left_shoulder - Vec3{0, 1, 0}});
-        s.add_bone("RightShoulder", hips, Transform3D{{}, Vec3{-left_shoulder.x, left_shoulder.y, -left_shoulder.z} - Vec3{0, 1, 0}});
+        s.add_bone("RightShoulder", hips,
+                   Transform3D{{}, Vec3{-left_shoulder.x, left_shoulder.y, -left_shoulder.z} - Vec3{0, 1, 0}});
     }
     return s;
 }

@@ -79,7 +79,8 @@ TEST(Retarget, EqualSkeletonsGetTheSourcesOwnLocalRotations) {
     ASSERT_TRUE(baked);
     int spine = baked->find_track(Animation::TrackType::ROTATION, "Armature/Skeleton3D:Spine");
     for (double t : {0.0, 0.5, 1.0})
-        EXPECT_TRUE(baked->sample_rotation(spine, t).is_equal_approx(Quat::from_axis_angle({0, 0, 1}, 0.8f * static_cast<float>(t)), 1e-4f));
+        EXPECT_TRUE(baked->sample_rotation(spine, t).is_equal_approx(
+            Quat::from_axis_angle({0, 0, 1}, 0.8f * static_cast<float>(t)), 1e-4f));
 }
 
 TEST(Retarget, TurnsAwayFromRestCarryOverToADifferentRestPose) {

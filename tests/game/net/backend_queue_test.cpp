@@ -77,7 +77,8 @@ TEST_F(BackendQueueTest, QueueRepliesAreCheckedBeforeUse) {
         {"a negative start time", R"({"state":"waiting","starts_in":-5})", false},
         {"a match without an id", R"({"state":"matched","seed":4,"seats":[]})", false},
         {"a match id past 64 bits", R"({"state":"matched","match_id":18446744073709551615})", false},
-        {"a fine match", R"({"state":"matched","match_id":9,"seed":-4,"seats":[{"seat":0,"account_id":1,"name":"A"}]})", true},
+        {"a fine match", R"({"state":"matched","match_id":9,"seed":-4,"seats":[{"seat":0,"account_id":1,"name":"A"}]})",
+         true},
     };
     for (const Case& c : cases) {
         server->inject("/queue/status", Fault::raw(200, std::string(R"({"ok":true,"data":)") + c.data + "}"));

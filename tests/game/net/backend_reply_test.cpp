@@ -8,8 +8,10 @@ namespace {
 using engine::Json;
 
 TEST(BackendReply, TheClientsOwnRepliesHaveTheirFixedForm) {
-    EXPECT_EQ(BackendReply::offline(),
-              Json::parse(R"({"ok":false,"data":null,"error":{"code":"offline","message":"Cannot reach the server."},"status":0})"));
+    EXPECT_EQ(
+        BackendReply::offline(),
+        Json::parse(
+            R"({"ok":false,"data":null,"error":{"code":"offline","message":"Cannot reach the server."},"status":0})"));
     EXPECT_EQ(BackendReply::unreadable(502), Json::parse(R"({"ok":false,"data":null,
         "error":{"code":"server_error","message":"Unreadable reply."},"status":502})"));
 }

@@ -129,7 +129,10 @@ TEST_F(BackendSyncTest, AProfileOfAnotherAccountOrUnreconciledIsNeverSent) {
 
 TEST_F(BackendSyncTest, AnUnauthorizedUploadSignsOutAndKeepsTheChanges) {
     PlayerProfile profile = enter("rina");
-    server->with_api([](auto& api) { api.revoke_all_tokens(); return 0; });
+    server->with_api([](auto& api) {
+        api.revoke_all_tokens();
+        return 0;
+    });
     profile.save(true);
     settle();
     EXPECT_FALSE(Backend::is_logged_in());
@@ -192,7 +195,10 @@ TEST_F(BackendSyncTest, ABatchIsDroppedOnlyWhenTheServerRefusesIt) {
 TEST_F(BackendSyncTest, AnUnauthorizedBatchSignsOutAndStaysQueued) {
     call(Backend::play_as_guest());
     queue_offline(5);
-    server->with_api([](auto& api) { api.revoke_all_tokens(); return 0; });
+    server->with_api([](auto& api) {
+        api.revoke_all_tokens();
+        return 0;
+    });
     call_void(Backend::flush());
     EXPECT_FALSE(Backend::is_logged_in());
     EXPECT_EQ(Backend::pending_events(), 5u);

@@ -19,7 +19,8 @@ class BackendTest : public testing_support::BackendFixture {
 protected:
     std::string stored_token() {
         engine::ConfigFile file;
-        if (file.load(engine::Storage::file(Backend::SESSION_PATH)) != engine::ConfigFile::LoadStatus::LOADED) return "";
+        if (file.load(engine::Storage::file(Backend::SESSION_PATH)) != engine::ConfigFile::LoadStatus::LOADED)
+            return "";
         return file.get_string(Backend::SESSION_SECTION, "token");
     }
 };
@@ -128,7 +129,10 @@ TEST_F(BackendTest, MeRefreshesTheAccountAndATokenThatStoppedWorkingSignsOut) {
     call(Backend::play_as_guest());
     ASSERT_TRUE(BackendReply::ok(call(Backend::me())));
     EXPECT_TRUE(Backend::is_logged_in());
-    server->with_api([](auto& api) { api.revoke_all_tokens(); return 0; });
+    server->with_api([](auto& api) {
+        api.revoke_all_tokens();
+        return 0;
+    });
     Json reply = call(Backend::me());
     EXPECT_EQ(Backend::error_code(reply), "unauthorized");
     EXPECT_FALSE(Backend::is_logged_in());

@@ -28,7 +28,8 @@ TEST_F(MatchInviteTest, AnInvitationNeedsAMatchIdAndSeats) {
     EXPECT_FALSE(MatchInvite::is_set());
     MatchInvite::from_server(Json::parse(R"({"match_id":4,"seed":99,"seats":"none"})"));
     EXPECT_FALSE(MatchInvite::is_set());
-    MatchInvite::from_server(Json::parse(R"({"match_id":4,"seed":99,"seats":[{"seat":0,"account_id":8,"name":"Ayu"}]})"));
+    MatchInvite::from_server(
+        Json::parse(R"({"match_id":4,"seed":99,"seats":[{"seat":0,"account_id":8,"name":"Ayu"}]})"));
     EXPECT_TRUE(MatchInvite::is_set());
     EXPECT_EQ(MatchInvite::seed_value(), 99);
     MatchInvite::clear();

@@ -42,8 +42,8 @@ TEST_F(SettlementTest, ATownAndAShopListTheirOffersInMenuOrder) {
     hero.quests.push_back(ready(Quest::visit(1), 5));
     hero.bag.push_back("udeng");
     std::vector<ServiceOffer> town = resolver.services_for(hero, Kind::TOWN);
-    EXPECT_EQ(ids_of(town), (std::vector<std::string>{"rest", "claim", "quest", "gear:golok", "gear:baju_jalan", "equip",
-                                                      "supplies", "leave"}));
+    EXPECT_EQ(ids_of(town), (std::vector<std::string>{"rest", "claim", "quest", "gear:golok", "gear:baju_jalan",
+                                                      "equip", "supplies", "leave"}));
     EXPECT_EQ(town[1], (ServiceOffer{"claim", "Claim 1", "55 gold", 0, true}));
     EXPECT_EQ(town[3].cost, 45);
     EXPECT_EQ(town[5].detail, "1 in the bag");
@@ -53,9 +53,9 @@ TEST_F(SettlementTest, ATownAndAShopListTheirOffersInMenuOrder) {
     PlayerState& shopper = at(3);  // the shop of Sumatra: a rattan shield and an udeng
     shopper.mp = 5;
     shopper.gold = 40;
-    EXPECT_EQ(ids_of(resolver.services_for(shopper, Kind::SHOP)),
-              (std::vector<std::string>{"claim", "kopi", "gear:perisai_rotan", "gear:udeng", "equip", "supplies",
-                                        "leave"}));
+    EXPECT_EQ(
+        ids_of(resolver.services_for(shopper, Kind::SHOP)),
+        (std::vector<std::string>{"claim", "kopi", "gear:perisai_rotan", "gear:udeng", "equip", "supplies", "leave"}));
     EXPECT_FALSE(offer(resolver.services_for(shopper, Kind::SHOP), "gear:perisai_rotan")->enabled);
 }
 

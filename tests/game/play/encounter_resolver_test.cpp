@@ -242,8 +242,8 @@ TEST_F(ResolverTest, TownVisitsGoToTheTownServiceForHumansAndWatchedBots) {
     seat(0).gold = 30;
     EXPECT_TRUE(land(0, 2));
     EXPECT_TRUE(land(1, 3));
-    EXPECT_EQ(town.visits, (std::vector<FakeTownService::Visit>{{0, TileType::Kind::TOWN, false},
-                                                                 {1, TileType::Kind::SHOP, true}}));
+    EXPECT_EQ(town.visits,
+              (std::vector<FakeTownService::Visit>{{0, TileType::Kind::TOWN, false}, {1, TileType::Kind::SHOP, true}}));
     EXPECT_EQ(seat(0).restocks, 1);
     // Without watching, a bot's visit is made by its own automatic choices.
     resolver.spectate = false;

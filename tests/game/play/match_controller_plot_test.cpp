@@ -115,7 +115,8 @@ TEST_F(PlotTest, TheWarningSoundsOnceAsTheClockCrossesFiveSeconds) {
     SfxPlayer& sfx = fixture.root().add<SfxPlayer>();
     auto warnings = [&sfx] {
         int n = 0;
-        for (int i = 0; i < SfxPlayer::VOICES; ++i) n += sfx.cached("timer_warn") && sfx.voice(i).clip() == sfx.cached("timer_warn");
+        for (int i = 0; i < SfxPlayer::VOICES; ++i)
+            n += sfx.cached("timer_warn") && sfx.voice(i).clip() == sfx.cached("timer_warn");
         return n;
     };
     fixture.advance(14.9);
@@ -161,8 +162,8 @@ TEST_F(PlotTest, EveryPhaseIsPublishedToTheHud) {
     };
     fixture.advance(1.0);
     ASSERT_EQ(match.phase, Phase::PLOT);
-    for (const Case& c : {Case{3, "Peace 3"}, Case{6, "Hunt in 6"}, Case{11, "Hunt in 1"}, Case{12, "Hunt 1"},
-                          Case{15, "Hunt 4"}}) {
+    for (const Case& c :
+         {Case{3, "Peace 3"}, Case{6, "Hunt in 6"}, Case{11, "Hunt in 1"}, Case{12, "Hunt 1"}, Case{15, "Hunt 4"}}) {
         match.turn = c.turn;
         match.clear_selection();
         EXPECT_EQ(hud.hint, c.hint) << c.turn;

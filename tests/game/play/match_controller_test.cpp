@@ -130,8 +130,9 @@ TEST_F(MatchTest, PeaceLastsFiveRoundsAndTheHuntGrowsFromRoundTwelve) {
         bool peace;
         std::int64_t peace_left, severity;
     };
-    for (const Case& c : {Case{1, true, 5, 0}, Case{5, true, 1, 0}, Case{6, false, 0, 0}, Case{11, false, 0, 0},
-                          Case{12, false, 0, 1}, Case{13, false, 0, 2}, Case{20, false, 0, 9}, Case{41, false, 0, 30}}) {
+    for (const Case& c :
+         {Case{1, true, 5, 0}, Case{5, true, 1, 0}, Case{6, false, 0, 0}, Case{11, false, 0, 0}, Case{12, false, 0, 1},
+          Case{13, false, 0, 2}, Case{20, false, 0, 9}, Case{41, false, 0, 30}}) {
         match.turn = c.turn;
         EXPECT_EQ(match.is_peace(), c.peace) << c.turn;
         EXPECT_EQ(match.peace_turns_left(), c.peace_left) << c.turn;

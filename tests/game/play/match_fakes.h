@@ -135,8 +135,8 @@ public:
         if (outcome == Outcome::INITIATORS_WIN)
             for (Combatant* foe : held->foes()) foe->hp = 0;
         if (outcome == Outcome::INITIATOR_FLEES) {
-            engine::ScopedConnection asked = held->choice_required().connect(
-                [&held](Combatant& fighter, const BattleController::MoveList& moves) {
+            engine::ScopedConnection asked =
+                held->choice_required().connect([&held](Combatant& fighter, const BattleController::MoveList& moves) {
                     for (const auto& move : moves)
                         if (move->kind == BattleMove::Kind::FLEE && fighter.is_player) held->submit_move(move);
                 });

@@ -94,9 +94,25 @@ TEST_F(OnTheArchipelago, NamesFromOutsideStayAsWrittenInWarnings) {
 TEST_F(OnTheArchipelago, ReachListsTheUnblockedSearchFirst) {
     place({3, 12, 0, 0});
     // Reached without passing 12, in discovery order; then what lies behind it.
-    EXPECT_EQ(entries(rules(false).reachable_for(*seats[0])),
-              (Entries{{3, 0}, {2, 1}, {12, 1}, {4, 1}, {1, 2}, {10, 2}, {5, 2}, {0, 3}, {11, 3}, {6, 3}, {9, 4}, {7, 4},
-                       {13, 2}, {14, 3}, {16, 3}, {8, 4}, {15, 4}, {17, 4}, {21, 4}}));
+    EXPECT_EQ(entries(rules(false).reachable_for(*seats[0])), (Entries{{3, 0},
+                                                                       {2, 1},
+                                                                       {12, 1},
+                                                                       {4, 1},
+                                                                       {1, 2},
+                                                                       {10, 2},
+                                                                       {5, 2},
+                                                                       {0, 3},
+                                                                       {11, 3},
+                                                                       {6, 3},
+                                                                       {9, 4},
+                                                                       {7, 4},
+                                                                       {13, 2},
+                                                                       {14, 3},
+                                                                       {16, 3},
+                                                                       {8, 4},
+                                                                       {15, 4},
+                                                                       {17, 4},
+                                                                       {21, 4}}));
 }
 
 TEST_F(OnTheArchipelago, BotOptionsSkipTheOwnNodeAndTargetsBehindABlocker) {

@@ -222,7 +222,7 @@ TEST_F(Seat, TheBestWearerIsTheLowestTierBelowThePieceEarliestFirst) {
     wear("gatotkaca", "baju_jalan");
     wear("timun_mas", "baju_lurik");
     EXPECT_EQ(seat.best_wearer(Equipment::by_id("baju_lurik")), "avatar");  // tier 1 tie: the hero
-    EXPECT_EQ(seat.best_wearer(Equipment::by_id("baju_jalan")), "");         // all wear tier 1 or better
+    EXPECT_EQ(seat.best_wearer(Equipment::by_id("baju_jalan")), "");        // all wear tier 1 or better
     EXPECT_EQ(seat.best_wearer(GearPiece{}), "");
 }
 

@@ -8,9 +8,9 @@
 #include "audio/sfx_player.h"
 #include "board/board_maps.h"
 #include "core/character_models.h"
+#include "engine/render/recording_canvas.h"
 #include "engine/three/node_3d.h"
 #include "engine/three/view_3d.h"
-#include "engine/render/recording_canvas.h"
 #include "support/tree_fixture.h"
 
 namespace varendali {

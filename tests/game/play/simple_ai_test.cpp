@@ -62,7 +62,7 @@ TEST_F(BotOnALine, ABotAtHalfHealthCountsAsHurt) {
 
 TEST_F(BotOnALine, TilesAreValuedByHealthManaAndErrands) {
     bot.hp = 40;
-    bot.mp = 15;  // half the mana spent
+    bot.mp = 15;   // half the mana spent
     rival.hp = 0;  // no living opponent: no distance term
     struct Case {
         int node;

@@ -29,15 +29,24 @@ TEST(CoachPlacement, TheBubbleGoesAboveLowTargetsBelowHighOnesAndKeepsOffTheEdge
         Vec2 at, arrow;
     };
     const Case cases[] = {
-        {"a target in the lower half gets the bubble above it", {{600, 600}, {200, 60}}, {},
-         {470, 600 - 32 - 120}, {700, 448 + 120}},
+        {"a target in the lower half gets the bubble above it",
+         {{600, 600}, {200, 60}},
+         {},
+         {470, 600 - 32 - 120},
+         {700, 448 + 120}},
         {"a target in the upper half gets it below", {{600, 100}, {200, 60}}, {}, {470, 160 + 32}, {700, 192}},
         {"near the left edge it keeps 16 from it", {{0, 100}, {40, 40}}, {}, {16, 172}, {246, 172}},
         {"near the right edge too", {{1390, 600}, {18, 18}}, {}, {1408 - 460 - 16, 600 - 32 - 120}, {1162, 568}},
-        {"a target at the very top still keeps the bubble on screen", {{600, 0}, {100, 700}}, {},
-         {420, 768 - 120 - 16}, {650, 632}},
-        {"with room, the bubble sits above what it must keep clear", {{640, 500}, {100, 50}}, {{400, 300}, {600, 300}},
-         {460, 300 - 22 - 120}, {690, 278}},
+        {"a target at the very top still keeps the bubble on screen",
+         {{600, 0}, {100, 700}},
+         {},
+         {420, 768 - 120 - 16},
+         {650, 632}},
+        {"with room, the bubble sits above what it must keep clear",
+         {{640, 500}, {100, 50}},
+         {{400, 300}, {600, 300}},
+         {460, 300 - 22 - 120},
+         {690, 278}},
         {"without room, below it", {{640, 200}, {100, 50}}, {{400, 60}, {600, 300}}, {460, 360 + 22}, {690, 382}},
     };
     for (const Case& c : cases) {
@@ -217,7 +226,8 @@ TEST_F(Coach, ItLeavesAnotherCoachsStepAlone) {
 
 TEST_F(Coach, TheBubbleKeepsClearOfTheDialogAndPointsAtTheTarget) {
     Rect2 dialog{{404, 300}, {600, 300}};
-    coach->watch("board_go", [this] { return targets["board_go"]; }, [dialog] { return dialog; });
+    coach->watch(
+        "board_go", [this] { return targets["board_go"]; }, [dialog] { return dialog; });
     targets["board_go"] = {{760, 520}, {200, 60}};
     frame();
     frame();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "art_fixture.h"
 #include "board/board_maps.h"
 #include "engine/text/translation_server.h"
 #include "engine/ui/button.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/panel_container.h"
 #include "play/player_state.h"
 #include "support/log_capture.h"
-#include "art_fixture.h"
 #include "ui/gear_row.h"
 #include "ui/glyph_icon.h"
 #include "ui/movement_pips.h"

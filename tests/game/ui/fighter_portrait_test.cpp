@@ -63,8 +63,12 @@ TEST_F(Portraits, TheInitialIsTheFirstCharacterUpperCased) {
         const char* initial;
     };
     const Case cases[] = {
-        {"ucok", "U"}, {"\xc3\xa9tienne", "\xc3\x89"}, {"\xce\xb1lpha", "\xce\x91"}, {"\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5"},
-        {"7th", "7"},  {"", ""},
+        {"ucok", "U"},
+        {"\xc3\xa9tienne", "\xc3\x89"},
+        {"\xce\xb1lpha", "\xce\x91"},
+        {"\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5"},
+        {"7th", "7"},
+        {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(FighterPortrait::initial_of(c.name), c.initial) << c.name;
 }

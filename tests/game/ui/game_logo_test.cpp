@@ -92,7 +92,8 @@ TEST_F(Logos, TheLogoNeverTakesAPress) {
     button.pressed().connect([&] { ++presses; });
     auto& logo = root().add<GameLogo>();
     settle();
-    for (Control* part : all<Control>(logo)) EXPECT_EQ(part->mouse_filter(), Control::MouseFilter::IGNORE) << part->path();
+    for (Control* part : all<Control>(logo))
+        EXPECT_EQ(part->mouse_filter(), Control::MouseFilter::IGNORE) << part->path();
     Vec2 at = logo.global_rect().center();
     tree.push_input(engine::InputEvent::mouse_button(1, true, at));
     tree.push_input(engine::InputEvent::mouse_button(1, false, at));

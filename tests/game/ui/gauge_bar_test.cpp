@@ -27,7 +27,8 @@ TEST_F(Gauges, TheFillIsAPillThatNeverShrinksBelowItsHeight) {
         {{14, 30}, 0.5, {{2, 2}, {10, 26}}},
         {{10, 10}, 0.05, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(GaugeBar::fill_rect(c.size, c.fraction), c.fill) << c.size.x << " " << c.fraction;
+    for (const Case& c : cases)
+        EXPECT_EQ(GaugeBar::fill_rect(c.size, c.fraction), c.fill) << c.size.x << " " << c.fraction;
 }
 
 TEST_F(Gauges, TheFractionIsClamped) {

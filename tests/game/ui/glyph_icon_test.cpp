@@ -76,8 +76,9 @@ TEST_F(Glyphs, CoinGemAndSkinBorrowTheRewardPictures) {
         std::int64_t glyph;
         std::int64_t reward;
     };
-    for (Case c : {Case{GlyphIcon::COIN, varendali::RewardIcon::COIN}, Case{GlyphIcon::GEM, varendali::RewardIcon::DIAMOND},
-                   Case{GlyphIcon::SKIN, varendali::RewardIcon::SKIN}}) {
+    for (Case c :
+         {Case{GlyphIcon::COIN, varendali::RewardIcon::COIN}, Case{GlyphIcon::GEM, varendali::RewardIcon::DIAMOND},
+          Case{GlyphIcon::SKIN, varendali::RewardIcon::SKIN}}) {
         RecordingCanvas canvas;
         GlyphIcon::paint(canvas, c.glyph, {40, 40}, 16);
         auto textures = canvas.of_kind(Kind::TEXTURE_RECT);

@@ -43,7 +43,8 @@ protected:
         for (int k = 0; k < count; ++k) {
             char name[64];
             std::snprintf(name, sizeof name, "%s_%02d.png", prefix.c_str(), k);
-            ASSERT_TRUE(engine::Image(4 + k, 4, Color{0.1f * k, 0.5f, 0.5f, 1}).save_png((dir.path() / folder / name).string()));
+            ASSERT_TRUE(engine::Image(4 + k, 4, Color{0.1f * k, 0.5f, 0.5f, 1})
+                            .save_png((dir.path() / folder / name).string()));
         }
     }
     void timing_file(const std::string& text) {
@@ -197,10 +198,10 @@ TEST_F(HeroDisplayTest, EachShowLeavesThePreviousModeCompletely) {
 
 // --- with a GL context: the camera fit ---------------------------------------------
 
-#define REQUIRE_GL()                                                  \
-    do {                                                              \
+#define REQUIRE_GL()                                                 \
+    do {                                                             \
         static const bool gl = engine::GlContext::ensure_headless(); \
-        if (!gl) GTEST_SKIP() << "no OpenGL ES here";                 \
+        if (!gl) GTEST_SKIP() << "no OpenGL ES here";                \
     } while (0)
 
 TEST_F(HeroDisplayTest, TheFitCentresTheFigureAndFillsMostOfTheView) {

@@ -18,9 +18,12 @@ TEST_F(Rewards, EveryWheelRewardMapsToItsPictureAndAnythingElseToTheCoin) {
         std::int64_t reward;
         RewardIcon::Kind kind;
     };
-    const Case cases[] = {{RewardIcon::REWARD_COINS, RewardIcon::COIN}, {RewardIcon::REWARD_DIAMONDS, RewardIcon::DIAMOND},
-                          {RewardIcon::REWARD_ITEM, RewardIcon::ITEM},   {RewardIcon::REWARD_SKIN, RewardIcon::SKIN},
-                          {-1, RewardIcon::COIN},                       {42, RewardIcon::COIN}};
+    const Case cases[] = {{RewardIcon::REWARD_COINS, RewardIcon::COIN},
+                          {RewardIcon::REWARD_DIAMONDS, RewardIcon::DIAMOND},
+                          {RewardIcon::REWARD_ITEM, RewardIcon::ITEM},
+                          {RewardIcon::REWARD_SKIN, RewardIcon::SKIN},
+                          {-1, RewardIcon::COIN},
+                          {42, RewardIcon::COIN}};
     for (const Case& c : cases) EXPECT_EQ(RewardIcon::for_reward(c.reward), c.kind) << c.reward;
     EXPECT_EQ(RewardIcon::for_reward(varendali::SpinWheel::Reward::DIAMONDS), RewardIcon::DIAMOND);
     EXPECT_EQ(RewardIcon::for_reward(varendali::SpinWheel::Reward::SKIN), RewardIcon::SKIN);

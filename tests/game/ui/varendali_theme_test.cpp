@@ -24,8 +24,8 @@ std::shared_ptr<StyleBoxTexture> as_texture(const std::shared_ptr<StyleBox>& box
 }
 
 bool near(Color a, Color b, float tolerance = 1.5f / 255) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance &&
-           std::fabs(a.a - b.a) <= tolerance;
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance && std::fabs(a.a - b.a) <= tolerance;
 }
 
 TEST_F(Theme, TierColoursAreClampedToTheSevenTiers) {
@@ -34,7 +34,7 @@ TEST_F(Theme, TierColoursAreClampedToTheSevenTiers) {
         const char* hex;
     };
     const Case cases[] = {{-1, "9a7650"}, {0, "9a7650"}, {1, "4f8fb8"}, {3, "c3c7d1"},
-                          {5, "b066d0"}, {6, "e0563f"}, {9, "e0563f"}};
+                          {5, "b066d0"},  {6, "e0563f"}, {9, "e0563f"}};
     for (const Case& c : cases) EXPECT_TRUE(near(VarendaliTheme::tier_colour(c.tier), Color::hex(c.hex))) << c.tier;
 }
 
@@ -79,9 +79,12 @@ TEST_F(Theme, EdgeDistancesMeasureToTheRoundedOutline) {
 }
 
 TEST_F(Theme, EqualGradientParametersShareOneBox) {
-    auto a = VarendaliTheme::gradient_box(VarendaliTheme::GOLD_TOP, VarendaliTheme::GOLD_BOTTOM, VarendaliTheme::TRIM, 2, 1.0f);
-    auto b = VarendaliTheme::gradient_box(VarendaliTheme::GOLD_TOP, VarendaliTheme::GOLD_BOTTOM, VarendaliTheme::TRIM, 2, 1.001f);
-    auto c = VarendaliTheme::gradient_box(VarendaliTheme::GOLD_TOP, VarendaliTheme::GOLD_BOTTOM, VarendaliTheme::TRIM, 2, 0.9f);
+    auto a = VarendaliTheme::gradient_box(VarendaliTheme::GOLD_TOP, VarendaliTheme::GOLD_BOTTOM, VarendaliTheme::TRIM,
+                                          2, 1.0f);
+    auto b = VarendaliTheme::gradient_box(VarendaliTheme::GOLD_TOP, VarendaliTheme::GOLD_BOTTOM, VarendaliTheme::TRIM,
+                                          2, 1.001f);
+    auto c = VarendaliTheme::gradient_box(VarendaliTheme::GOLD_TOP, VarendaliTheme::GOLD_BOTTOM, VarendaliTheme::TRIM,
+                                          2, 0.9f);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     EXPECT_EQ(a->texture_margin(StyleBox::SIDE_LEFT), 14);
@@ -119,8 +122,8 @@ TEST_F(Theme, APrimaryButtonWithoutArtIsGoldWithDarkText) {
                                              VarendaliTheme::TRIM_BRIGHT, 2, 1.0f);
     ASSERT_TRUE(normal);
     EXPECT_EQ(normal->texture(), gold->texture());
-    for (const char* colour : {"font_color", "font_hover_color", "font_focus_color", "font_pressed_color",
-                               "font_hover_pressed_color"})
+    for (const char* colour :
+         {"font_color", "font_hover_color", "font_focus_color", "font_pressed_color", "font_hover_pressed_color"})
         EXPECT_EQ(button.theme_color(colour), VarendaliTheme::WOOD_DEEP) << colour;
     EXPECT_EQ(button.theme_font_size(), 30);
     auto pressed = as_texture(button.theme_stylebox("pressed"));
@@ -243,9 +246,9 @@ TEST_F(Theme, LabelFactoriesSetSizeColourAndShadow) {
 
 }  // namespace
 
+#include "../../engine/render/gl_test_context.h"
 #include "engine/render/gl_canvas.h"
 #include "engine/render/render_target.h"
-#include "../../engine/render/gl_test_context.h"
 
 namespace {
 
@@ -266,7 +269,8 @@ TEST_F(Theme, AGeneratedPanelDrawsItsTrimBevelAndGradient) {
     engine::Image pixels = target->read_pixels();
     EXPECT_TRUE(near(pixels.get_pixel(100, 0), VarendaliTheme::TRIM, 3.0f / 255));
     EXPECT_TRUE(near(pixels.get_pixel(0, 60), VarendaliTheme::TRIM, 3.0f / 255));
-    EXPECT_TRUE(near(pixels.get_pixel(100, 3), VarendaliTheme::PANEL_TOP.lerp(VarendaliTheme::TRIM_BRIGHT, 0.42f), 8.0f / 255));
+    EXPECT_TRUE(
+        near(pixels.get_pixel(100, 3), VarendaliTheme::PANEL_TOP.lerp(VarendaliTheme::TRIM_BRIGHT, 0.42f), 8.0f / 255));
     EXPECT_EQ(pixels.get_pixel(0, 0).to_rgba32(), 0x000000ffu);
     EXPECT_GT(pixels.get_pixel(100, 30).r, pixels.get_pixel(100, 100).r) << "lighter at the top";
     for (int x = 20; x < 180; ++x)

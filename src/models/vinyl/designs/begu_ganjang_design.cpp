@@ -22,8 +22,9 @@ BeguGanjangDesign::BeguGanjangDesign() {
 
 void BeguGanjangDesign::build_hair(MeshBuilder& b) const {
     ToyParts::hair(b, *this);
-    ToyParts::strand(b, {Vec3{-0.15f, 0.25f, 0.03f}, Vec3{-0.1f, 0.34f, 0.03f}, Vec3{0, 0.4f, 0}, Vec3{0.06f, 0.42f, -0.05f}},
-                     0.12f, 0.08f, hair);
+    ToyParts::strand(
+        b, {Vec3{-0.15f, 0.25f, 0.03f}, Vec3{-0.1f, 0.34f, 0.03f}, Vec3{0, 0.4f, 0}, Vec3{0.06f, 0.42f, -0.05f}}, 0.12f,
+        0.08f, hair);
 }
 
 void BeguGanjangDesign::build_torso(MeshBuilder& b) const {

@@ -7,8 +7,6 @@
 
 namespace varendali {
 
-
-
 ButoIjoDesign::ButoIjoDesign() {
     set_colours("529348", "263d2c", "529348", "529348", "604533", "365e35");
     heavy = true;
@@ -25,7 +23,8 @@ void ButoIjoDesign::build_head(MeshBuilder& b) const {
 void ButoIjoDesign::build_hair(MeshBuilder& b) const {
     ToyParts::hair(b, *this);
     for (int i = 0; i < 5; ++i)
-        ToyParts::bead(b, {-0.28f + 0.14f * static_cast<float>(i), i % 2 == 0 ? 0.3f : 0.34f, 0.04f}, {0.11f, 0.12f, 0.13f}, hair);
+        ToyParts::bead(b, {-0.28f + 0.14f * static_cast<float>(i), i % 2 == 0 ? 0.3f : 0.34f, 0.04f},
+                       {0.11f, 0.12f, 0.13f}, hair);
 }
 
 void ButoIjoDesign::build_torso(MeshBuilder& b) const {

@@ -14,7 +14,9 @@ CharBoyDesign::CharBoyDesign() { set_colours("e2ac80", "16110f", "3d7a56", "3d7a
 
 void CharBoyDesign::tufts(MeshBuilder& b, const VinylDesign& d) {
     for (float x : {-0.19f, 0.0f, 0.19f})
-        ToyParts::strand(b, {Vec3{x, 0.26f, 0.06f}, Vec3{x, 0.32f, 0.07f}, Vec3{x - 0.04f, 0.4f, 0.02f}, Vec3{x - 0.08f, 0.46f, -0.06f}},
+        ToyParts::strand(b,
+                         {Vec3{x, 0.26f, 0.06f}, Vec3{x, 0.32f, 0.07f}, Vec3{x - 0.04f, 0.4f, 0.02f},
+                          Vec3{x - 0.08f, 0.46f, -0.06f}},
                          0.09f, 0.06f, d.hair);
 }
 

@@ -24,8 +24,9 @@ void ElderDesign::build_head(MeshBuilder& b) const {
 void ElderDesign::build_arm(MeshBuilder& b, int side) const {
     ToyParts::arm(b, *this);
     if (side > 0)
-        ToyParts::strand(b, {Vec3{0, -0.28f, 0.04f}, Vec3{0, -0.32f, 0.08f}, Vec3{0, -0.61f, 0.08f}, Vec3{0, -0.66f, 0.08f}}, 0.026f,
-                         0.026f, Color::hex("795332"));
+        ToyParts::strand(
+            b, {Vec3{0, -0.28f, 0.04f}, Vec3{0, -0.32f, 0.08f}, Vec3{0, -0.61f, 0.08f}, Vec3{0, -0.66f, 0.08f}}, 0.026f,
+            0.026f, Color::hex("795332"));
 }
 
 void ElderDesign::build_torso(MeshBuilder& b) const {

@@ -24,7 +24,8 @@ void GatotkacaModernDesign::build_torso(MeshBuilder& b) const {
     ToyParts::torso(b, *this);
     ToyParts::block(b, {0, 0.16f, 0.14f}, {0.17f, 0.28f, 0.035f}, Color::hex("d5cbbb"), 0.015f);
     for (float s : {-1.0f, 1.0f})
-        ToyParts::block(b, {0.11f * s, 0.22f, 0.16f}, {0.07f, 0.16f, 0.025f}, Color::hex("4b4241"), 0.02f, {0, 0, -18 * s});
+        ToyParts::block(b, {0.11f * s, 0.22f, 0.16f}, {0.07f, 0.16f, 0.025f}, Color::hex("4b4241"), 0.02f,
+                        {0, 0, -18 * s});
     ToyParts::wing_pin(b, {-0.15f, 0.24f, 0.18f});
 }
 

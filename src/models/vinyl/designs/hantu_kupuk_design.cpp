@@ -17,7 +17,8 @@ HantuKupukDesign::HantuKupukDesign() {
 
 void HantuKupukDesign::build_head(MeshBuilder& b) const {
     ToyParts::head(b, *this);
-    for (float s : {-1.0f, 1.0f}) ToyParts::block(b, {0.28f * s, -0.14f, 0.245f}, {0.025f, 0.17f, 0.024f}, Color::hex("a79772"), 0.01f);
+    for (float s : {-1.0f, 1.0f})
+        ToyParts::block(b, {0.28f * s, -0.14f, 0.245f}, {0.025f, 0.17f, 0.024f}, Color::hex("a79772"), 0.01f);
 }
 
 void HantuKupukDesign::build_hair(MeshBuilder& b) const {
@@ -32,7 +33,8 @@ void HantuKupukDesign::build_torso(MeshBuilder& b) const {
     ToyParts::skirt(b, *this, Color::hex("687447"));
     for (int i = 0; i < 7; ++i) {
         float x = static_cast<float>(i - 3) * 0.06f;
-        ToyParts::leaf(b, {x, 0.06f, 0.14f}, {1.15f * x, -0.19f, 0.16f}, 0.045f, Color::hex(i % 2 ? "9ca465" : "7b8a4d"));
+        ToyParts::leaf(b, {x, 0.06f, 0.14f}, {1.15f * x, -0.19f, 0.16f}, 0.045f,
+                       Color::hex(i % 2 ? "9ca465" : "7b8a4d"));
     }
     ToyParts::band(b, 0.055f, 0.39f, 0.29f, Color::hex("b9a56c"));
 }

@@ -30,15 +30,18 @@ void KuyangDesign::build_torso(MeshBuilder& b) const {
     ToyParts::bead(b, {0, 0.035f, 0}, {0.09f, 0.07f, 0.08f}, Color::hex("893c48"));
 }
 
-void KuyangDesign::build_arm(MeshBuilder& b, int) const { ToyParts::bead(b, {0, 0.045f, 0}, {0.008f, 0.008f, 0.008f}, skin); }
+void KuyangDesign::build_arm(MeshBuilder& b, int) const {
+    ToyParts::bead(b, {0, 0.045f, 0}, {0.008f, 0.008f, 0.008f}, skin);
+}
 
 void KuyangDesign::build_extras(VinylFigure& figure) const {
     MeshBuilder b;
     for (int i = 0; i < 3; ++i) {
         float x = static_cast<float>(i - 1) * 0.13f;
         float end = -0.29f + 0.5f * std::fabs(x);
-        ToyParts::strand(b, {Vec3{x, 0.07f, 0}, Vec3{x, -0.01f, 0}, Vec3{1.3f * x, 0.65f * end, 0.03f}, Vec3{1.4f * x, end, 0.04f}},
-                         0.023f, 0.022f, Color::hex("b84442"));
+        ToyParts::strand(
+            b, {Vec3{x, 0.07f, 0}, Vec3{x, -0.01f, 0}, Vec3{1.3f * x, 0.65f * end, 0.03f}, Vec3{1.4f * x, end, 0.04f}},
+            0.023f, 0.022f, Color::hex("b84442"));
         ToyParts::bead(b, {1.4f * x, end + 0.01f, 0.04f}, {0.055f, 0.077f, 0.05f}, Color::hex("f17b36"));
         ToyParts::bead(b, {1.4f * x, end + 0.01f, 0.085f}, {0.025f, 0.044f, 0.018f}, Color::hex("ffd875"));
     }

@@ -26,7 +26,9 @@ void LeakDesign::build_hair(MeshBuilder& b) const {
     ToyParts::long_hair(b, *this, 0.65f);
     for (int i = 0; i < 5; ++i) {
         float x = static_cast<float>(i - 2) * 0.15f;
-        ToyParts::strand(b, {Vec3{x, 0.24f, -0.02f}, Vec3{1.12f * x, 0.33f, 0.01f}, Vec3{1.3f * x, 0.41f, 0}, Vec3{1.45f * x, 0.46f, -0.06f}},
+        ToyParts::strand(b,
+                         {Vec3{x, 0.24f, -0.02f}, Vec3{1.12f * x, 0.33f, 0.01f}, Vec3{1.3f * x, 0.41f, 0},
+                          Vec3{1.45f * x, 0.46f, -0.06f}},
                          0.09f, 0.07f, hair);
     }
 }
@@ -44,8 +46,9 @@ void LeakDesign::build_arm(MeshBuilder& b, int) const {
     ToyParts::arm(b, *this);
     for (int i = 0; i < 2; ++i) {
         float k = static_cast<float>(i) - 0.5f;
-        ToyParts::strand(b, {Vec3{0.065f * k, -0.31f, 0.02f}, Vec3{0.07f * k, -0.36f, 0.03f}, Vec3{0.08f * k, -0.43f, 0.05f},
-                             Vec3{0.08f * k, -0.46f, 0.1f}},
+        ToyParts::strand(b,
+                         {Vec3{0.065f * k, -0.31f, 0.02f}, Vec3{0.07f * k, -0.36f, 0.03f},
+                          Vec3{0.08f * k, -0.43f, 0.05f}, Vec3{0.08f * k, -0.46f, 0.1f}},
                          0.019f, 0.019f, ToyParts::IVORY);
     }
 }
@@ -54,7 +57,8 @@ void LeakDesign::build_torso(MeshBuilder& b) const {
     ToyParts::torso(b, *this);
     ToyParts::skirt(b, *this, trousers);
     for (int i = 0; i < 3; ++i)
-        ToyParts::block(b, {static_cast<float>(i - 1) * 0.12f, -0.055f, 0.17f}, {0.055f, 0.16f, 0.025f}, Color::hex("38303a"), 0.016f);
+        ToyParts::block(b, {static_cast<float>(i - 1) * 0.12f, -0.055f, 0.17f}, {0.055f, 0.16f, 0.025f},
+                        Color::hex("38303a"), 0.016f);
 }
 
 }  // namespace varendali

@@ -22,7 +22,8 @@ void MalinKundangDesign::build_hair(MeshBuilder& b) const {
 void MalinKundangDesign::build_torso(MeshBuilder& b) const {
     ToyParts::torso(b, *this);
     Color red = Color::hex("b93d36");
-    for (float s : {-1.0f, 1.0f}) ToyParts::block(b, {0.125f * s, 0.19f, 0.115f}, {0.1f, 0.27f, 0.06f}, Color::hex("8f9290"), 0.035f);
+    for (float s : {-1.0f, 1.0f})
+        ToyParts::block(b, {0.125f * s, 0.19f, 0.115f}, {0.1f, 0.27f, 0.06f}, Color::hex("8f9290"), 0.035f);
     ToyParts::band(b, 0.045f, 0.38f, 0.28f, red);
     ToyParts::block(b, {0.12f, -0.065f, 0.15f}, {0.08f, 0.2f, 0.035f}, red, 0.025f);
 }

@@ -23,8 +23,9 @@ void ParakangDesign::build_head(MeshBuilder& b) const {
     ToyParts::crown(b, *this);
     ToyParts::tusks(b, *this, 0.14f);
     for (float s : {-1.0f, 1.0f})
-        ToyParts::strand(b, {Vec3{0.25f * s, 0.26f, -0.07f}, Vec3{0.36f * s, 0.35f, -0.05f}, Vec3{0.39f * s, 0.53f, -0.1f},
-                             Vec3{0.31f * s, 0.65f, -0.15f}},
+        ToyParts::strand(b,
+                         {Vec3{0.25f * s, 0.26f, -0.07f}, Vec3{0.36f * s, 0.35f, -0.05f}, Vec3{0.39f * s, 0.53f, -0.1f},
+                          Vec3{0.31f * s, 0.65f, -0.15f}},
                          0.08f, 0.07f, Color::hex("b49351"));
 }
 

@@ -28,7 +28,8 @@ void SuanggiDesign::build_torso(MeshBuilder& b) const {
     ToyParts::skirt(b, *this, shirt);
     for (int i = 0; i < 5; ++i) {
         float x = static_cast<float>(i - 2) * 0.095f;
-        ToyParts::leaf(b, {0.7f * x, 0.29f, -0.08f}, {1.5f * x, -0.23f, -0.11f}, 0.11f, Color::hex(i % 2 ? "493359" : "756084"));
+        ToyParts::leaf(b, {0.7f * x, 0.29f, -0.08f}, {1.5f * x, -0.23f, -0.11f}, 0.11f,
+                       Color::hex(i % 2 ? "493359" : "756084"));
     }
     ToyParts::wing_pin(b, {0, 0.25f, 0.15f});
 }

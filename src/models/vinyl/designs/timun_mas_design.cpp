@@ -7,8 +7,6 @@
 
 namespace varendali {
 
-
-
 TimunMasDesign::TimunMasDesign() { set_colours("e5b68d", "19151a", "97bb6a", "97bb6a", "684b31", "6a492f"); }
 
 void TimunMasDesign::build_hair(MeshBuilder& b) const {

@@ -21,7 +21,8 @@ bool has_colour(const MeshBuilder& b, Color c) {
 
 std::size_t strand_triangles() {
     MeshBuilder b;
-    ToyParts::strand(b, {Vec3{0, 0, 0}, Vec3{0, 0.05f, 0}, Vec3{0, 0.1f, 0}, Vec3{0, 0.15f, 0}}, 0.05f, 0.03f, ToyParts::GOLD);
+    ToyParts::strand(b, {Vec3{0, 0, 0}, Vec3{0, 0.05f, 0}, Vec3{0, 0.1f, 0}, Vec3{0, 0.15f, 0}}, 0.05f, 0.03f,
+                     ToyParts::GOLD);
     return b.triangle_count();
 }
 

@@ -43,9 +43,10 @@ TEST(VinylClips, EveryFigureGetsSixClipsWithTheirLengthsAndLoops) {
         double length;
         bool loops;
     };
-    const Case cases[] = {{"Idle", 2.2, true},   {"Walking", 0.78, true}, {"Battle_Idle", 1.1, true},
-                          {"Attack", 0.72, false}, {"Cast", 0.95, false},  {"Wave", 1.1, true}};
-    EXPECT_EQ(lib->animation_names(), (std::vector<std::string>{"Idle", "Walking", "Battle_Idle", "Attack", "Cast", "Wave"}));
+    const Case cases[] = {{"Idle", 2.2, true},     {"Walking", 0.78, true}, {"Battle_Idle", 1.1, true},
+                          {"Attack", 0.72, false}, {"Cast", 0.95, false},   {"Wave", 1.1, true}};
+    EXPECT_EQ(lib->animation_names(),
+              (std::vector<std::string>{"Idle", "Walking", "Battle_Idle", "Attack", "Cast", "Wave"}));
     for (const Case& c : cases) {
         auto clip = lib->animation(c.name);
         ASSERT_TRUE(clip) << c.name;

@@ -102,7 +102,8 @@ TEST(FigureDesigns, TheHeroAndHisModernSkinShareSkinAndHair) {
     hero->build_torso(ta);
     modern->build_torso(tb);
     EXPECT_NE(ta.triangle_count(), tb.triangle_count());
-    auto legs = VinylFigure::part_meshes("skin_nyi_roro_kidul_modern", *VinylCatalog::design("skin_nyi_roro_kidul_modern"));
+    auto legs =
+        VinylFigure::part_meshes("skin_nyi_roro_kidul_modern", *VinylCatalog::design("skin_nyi_roro_kidul_modern"));
     ASSERT_TRUE(legs.leg_l);
     EXPECT_EQ(legs.leg_l->surface(0).colors.front(), Color::hex("e7bd9c"));
 }
