@@ -151,8 +151,12 @@ bool App::frame() {
         if (shot.save_png(_options.screenshot)) log::info("app", "saved " + _options.screenshot);
     }
     SDL_GL_SwapWindow(_window);
-    if (last) _tree.quit(_tree.quit_requested() ? _tree.exit_code() : 0);
-    return !last;
+    if (last) {
+        _tree.quit(_tree.quit_requested() ? _tree.exit_code() : 0);
+        return false;
+    }
+    _pacer.pace();
+    return true;
 }
 
 int App::run() {

@@ -5,7 +5,8 @@
 // draws the canvas layers and swaps.
 //
 // Closing the window, SIGINT and SIGTERM quit cleanly with the tree's exit
-// code (0 unless the game set another). `--frames N` quits after N frames
+// code (0 unless the game set another). Frames are paced to `max_fps`
+// where the swap does not wait for the display (see FramePacer). `--frames N` quits after N frames
 // and `--screenshot path.png` saves the last frame drawn (checks use both).
 //
 // Lifetime: one App per process. It never shuts SDL down or destroys the
@@ -18,6 +19,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/gl_canvas.h"
@@ -35,6 +37,7 @@ struct AppOptions {
     bool hidden = false;     // no visible window (tools; implied by SDL's offscreen driver)
     int frames = -1;         // quit after this many frames; -1 runs until closed
     std::string screenshot;  // save the last frame drawn here
+    double max_fps = 60;     // frames a second at most, when the swap does not wait (0: unpaced)
     Color background{0, 0, 0, 1};
 };
 
@@ -82,6 +85,7 @@ private:
     SDL_Window* _window = nullptr;
     Vec2 _viewport;
     int _frames_done = 0;
+    FramePacer _pacer{_options.max_fps};
     Signal<Vec2> _resized;
     Signal<> _before_draw;
 };
