@@ -1,7 +1,10 @@
 // The game's entry point: opens the window and runs the main loop.
 
+#include <string>
+
 #include "audio/sfx_player.h"
 #include "core/game_settings.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/platform/app.h"
 #include "scenes/game_scenes.h"
@@ -18,6 +21,12 @@ int main(int argc, char** argv) {
     // The effect player lives under the root for the whole run.
     app.tree().root().add<varendali::SfxPlayer>();
     varendali::GameScenes::register_all(app.tree());
-    app.tree().change_scene(varendali::GameScenes::first_scene(app.tree()));
+    // `--scenes` (benchmarks) opens on the first scene it names.
+    const std::string first =
+        options->scenes.empty() ? varendali::GameScenes::first_scene(app.tree()) : options->scenes.front();
+    if (!app.tree().change_scene(first)) {
+        engine::log::error("app", "no scene named " + first);
+        return 2;
+    }
     return app.run();
 }

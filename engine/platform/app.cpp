@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +18,21 @@ namespace engine {
 namespace {
 volatile std::sig_atomic_t g_stop_signal = 0;
 extern "C" void on_stop_signal(int) { g_stop_signal = 1; }
+
+double seconds_now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> split_names(const std::string& list) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        names.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
+}
 
 std::optional<int> parse_int(const char* text) {
     char* end = nullptr;
@@ -36,6 +53,14 @@ std::optional<AppOptions> App::parse_args(int argc, char** argv, AppOptions opti
                 return std::nullopt;
             }
             options.frames = *n;
+        } else if (arg == "--scenes" && has_value) {
+            options.scenes = split_names(argv[++i]);
+            for (const std::string& name : options.scenes) {
+                if (name.empty()) {
+                    log::error("app", "--scenes needs scene names separated by commas");
+                    return std::nullopt;
+                }
+            }
         } else if (arg == "--screenshot" && has_value) {
             options.screenshot = argv[++i];
         } else if (arg == "--size" && has_value) {
@@ -59,7 +84,7 @@ std::optional<AppOptions> App::parse_args(int argc, char** argv, AppOptions opti
     return options;
 }
 
-App::App(AppOptions options) : _options(std::move(options)) {}
+App::App(AppOptions options) : _options(std::move(options)), _walk_started(seconds_now()) {}
 
 App::~App() = default;
 
@@ -151,12 +176,28 @@ bool App::frame() {
         if (shot.save_png(_options.screenshot)) log::info("app", "saved " + _options.screenshot);
     }
     SDL_GL_SwapWindow(_window);
+    walk_scenes();
     if (last) {
         _tree.quit(_tree.quit_requested() ? _tree.exit_code() : 0);
         return false;
     }
     _pacer.pace();
     return true;
+}
+
+// Times the scene just presented, from its request (the first one from the
+// App's start), and asks for the next one.
+void App::walk_scenes() {
+    if (_walked >= _options.scenes.size() || _tree.current_scene_name() != _options.scenes[_walked]) return;
+    const double now = seconds_now();
+    std::printf("scene %s presented in %.2f ms\n", _options.scenes[_walked].c_str(), (now - _walk_started) * 1000);
+    std::fflush(stdout);
+    if (++_walked >= _options.scenes.size()) return;
+    _walk_started = now;
+    if (!_tree.change_scene(_options.scenes[_walked])) {
+        log::error("app", "--scenes: no scene named " + _options.scenes[_walked]);
+        _tree.quit(2);
+    }
 }
 
 int App::run() {

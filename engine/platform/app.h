@@ -38,12 +38,15 @@ struct AppOptions {
     int frames = -1;         // quit after this many frames; -1 runs until closed
     std::string screenshot;  // save the last frame drawn here
     double max_fps = 60;     // frames a second at most, when the swap does not wait (0: unpaced)
+    // Scenes to open one after another, each once the one before was
+    // presented, printing how long each took (benchmarks time scene changes).
+    std::vector<std::string> scenes;
     Color background{0, 0, 0, 1};
 };
 
 class App {
 public:
-    // Reads --frames N, --screenshot PATH and --size WxH over `base`;
+    // Reads --frames N, --screenshot PATH, --size WxH and --scenes A,B over `base`;
     // nothing (with the reason logged) for a malformed or unknown argument.
     static std::optional<AppOptions> parse_args(int argc, char** argv, AppOptions base = {});
 
@@ -75,6 +78,7 @@ private:
     void poll_events();
     void update_sizes();
     void draw();
+    void walk_scenes();
 
     AppOptions _options;
     SceneTree _tree;
@@ -86,6 +90,8 @@ private:
     Vec2 _viewport;
     int _frames_done = 0;
     FramePacer _pacer{_options.max_fps};
+    std::size_t _walked = 0;  // scenes of `scenes` presented so far
+    double _walk_started = 0;
     Signal<Vec2> _resized;
     Signal<> _before_draw;
 };

@@ -37,3 +37,11 @@ TEST(App, RefusesMalformedArguments) {
     };
     for (const auto& args : bad) EXPECT_FALSE(parse(args)) << args[0];
 }
+
+TEST(App, ReadsTheScenesToWalkThrough) {
+    auto walk = parse({"--scenes", "title,lobby,board"});
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->scenes, (std::vector<std::string>{"title", "lobby", "board"}));
+    EXPECT_EQ(parse({"--scenes", "board"})->scenes, std::vector<std::string>{"board"});
+    for (const char* bad : {"", ",", "title,,board", "board,"}) EXPECT_FALSE(parse({"--scenes", bad})) << bad;
+}
