@@ -7,6 +7,7 @@ namespace shot {
 namespace {
 const ShotScreen SCREENS[] = {
     {"board", "the board mid-match: map, islands, paths, tokens, HUD, pips and story feed", make_board},
+    {"choice", "the choice panel asking the quest board, one option disabled", make_choice},
     {"empty", "the game's empty window in the background colour", make_empty_screen},
     {"figures", "every character figure in its idle pose, with its model id", make_figure_sheet},
     {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach",

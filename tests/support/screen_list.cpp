@@ -1,12 +1,15 @@
 // The screens the layout test opens at every landscape size. Add a line for
 // each new screen: a name and a factory building it for a window size.
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/ui/center_container.h"
 #include "play/player_state.h"
 #include "support/layout_check.h"
 #include "ui/board_hud.h"
+#include "ui/choice_panel.h"
 #include "ui/language_picker.h"
 #include "ui/match_result_overlay.h"
 
@@ -60,10 +63,36 @@ std::unique_ptr<engine::Node> match_result(engine::Vec2) {
     return overlay;
 }
 
+// Starts a waiting flow once in the tree (a panel's question); it dies with the node.
+class Staged : public engine::Node {
+public:
+    explicit Staged(std::function<engine::Task<void>(Staged&)> flow) : Node("Staged"), _flow(std::move(flow)) {}
+
+protected:
+    void _ready() override { start(_flow(*this)); }
+
+private:
+    std::function<engine::Task<void>(Staged&)> _flow;
+};
+
+// The quest board: three long options, one disabled.
+std::unique_ptr<engine::Node> choice(engine::Vec2) {
+    return std::make_unique<Staged>([](Staged& stage) -> engine::Task<void> {
+        auto& panel = stage.add<varendali::ChoicePanel>();
+        std::vector<varendali::ChoicePanel::Option> options = {
+            {"Travel to Sumatra  -  40 gold", "Take word of our village to Sumatra, friend.", 9, true},
+            {"Win 2 fights  -  35 gold", "", std::nullopt, false},
+            {"Hold 235 gold  -  38 gold", "Show me a purse of 235 gold and I will pay you well, I promise you that.", 9,
+             true}};
+        (void)co_await panel.ask("Quest Board", "Pick one task to carry for this town.", std::move(options), "Not now");
+    });
+}
+
 const CheckedScreen SCREENS[] = {
     {"language_picker", centred<varendali::LanguagePicker>},
     {"board_hud", board_hud},
     {"match_result", match_result},
+    {"choice", choice},
 };
 
 }  // namespace
