@@ -75,8 +75,19 @@ unsigned Texture::gl_name() {
 }
 
 namespace {
-// The canvas blends premultiplied colour; straight-alpha pixels are converted on the way up.
-void premultiply_rows(const Image& img, int y0, int y1, std::vector<std::uint8_t>& out) {
+bool opaque_rows(const Image& img, int y0, int y1) {
+    const std::uint8_t* src = img.row(y0);
+    const std::size_t bytes = static_cast<std::size_t>(img.width()) * (y1 - y0) * 4;
+    std::uint8_t all = 255;
+    for (std::size_t i = 3; i < bytes; i += 4) all &= src[i];
+    return all == 255;
+}
+
+// The canvas blends premultiplied colour; straight-alpha pixels are converted
+// on the way up. Opaque rows are already premultiplied and go up as they are:
+// the pixels to upload, in `out` or straight from the image.
+const std::uint8_t* premultiply_rows(const Image& img, int y0, int y1, std::vector<std::uint8_t>& out) {
+    if (opaque_rows(img, y0, y1)) return img.row(y0);
     out.resize(static_cast<std::size_t>(img.width()) * (y1 - y0) * 4);
     const std::uint8_t* src = img.row(y0);
     for (std::size_t i = 0; i < out.size(); i += 4) {
@@ -86,6 +97,7 @@ void premultiply_rows(const Image& img, int y0, int y1, std::vector<std::uint8_t
         out[i + 2] = static_cast<std::uint8_t>((src[i + 2] * a + 127) / 255);
         out[i + 3] = static_cast<std::uint8_t>(a);
     }
+    return out.data();
 }
 }  // namespace
 
@@ -105,13 +117,12 @@ void Texture::upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        premultiply_rows(*_pixels, 0, _height, bytes);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        const std::uint8_t* up = premultiply_rows(*_pixels, 0, _height, bytes);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, up);
     } else {
         glBindTexture(GL_TEXTURE_2D, _gl);
-        premultiply_rows(*_pixels, _dirty_y0, _dirty_y1, bytes);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirty_y0, _width, _dirty_y1 - _dirty_y0, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bytes.data());
+        const std::uint8_t* up = premultiply_rows(*_pixels, _dirty_y0, _dirty_y1, bytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirty_y0, _width, _dirty_y1 - _dirty_y0, GL_RGBA, GL_UNSIGNED_BYTE, up);
     }
     _needs_full_upload = false;
     _dirty_y0 = _dirty_y1 = 0;

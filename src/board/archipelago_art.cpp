@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+
+#include "engine/render/pixel_cache.h"
 
 namespace varendali {
 
@@ -101,29 +104,59 @@ struct Field {
           second(std::size_t(w) * h, FAR),
           island(std::size_t(w) * h, -1) {}
 
+    // Straight-line code without branches, so that the compiler can take
+    // several pixels at a time: this loop is most of the painting's work.
     void add(const Blob& blob, float reach) {
-        float margin = blob.radius + reach;
-        int x0 = std::max(0, static_cast<int>(std::floor(std::min(blob.a.x, blob.b.x) - margin)));
-        int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max(blob.a.x, blob.b.x) + margin)));
-        int y0 = std::max(0, static_cast<int>(std::floor(std::min(blob.a.y, blob.b.y) - margin)));
-        int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max(blob.a.y, blob.b.y) + margin)));
+        const float margin = blob.radius + reach;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(blob.a.x, blob.b.x) - margin)));
+        const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max(blob.a.x, blob.b.x) + margin)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(blob.a.y, blob.b.y) - margin)));
+        const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max(blob.a.y, blob.b.y) + margin)));
+        const Vec2 ab = blob.b - blob.a;
+        const float len2 = ab.length_squared();
+        const float inv_len2 = len2 > 0 ? 1 / len2 : 0;
+        const int id = blob.island;
         for (int y = y0; y <= y1; ++y) {
+            const std::size_t row = std::size_t(y) * width;
+            float* __restrict b = best.data() + row;
+            float* __restrict s = second.data() + row;
+            int* __restrict own = island.data() + row;
+            const float py = static_cast<float>(y) + 0.5f - blob.a.y;
             for (int x = x0; x <= x1; ++x) {
-                Vec2 p{x + 0.5f, y + 0.5f};
-                float d = segment_distance(p, blob.a, blob.b) - blob.radius;
-                std::size_t i = std::size_t(y) * width + x;
-                if (blob.island == island[i]) {
-                    best[i] = std::min(best[i], d);
-                } else if (d < best[i]) {
-                    second[i] = best[i];
-                    best[i] = d;
-                    island[i] = blob.island;
-                } else {
-                    second[i] = std::min(second[i], d);
-                }
+                const float px = static_cast<float>(x) + 0.5f - blob.a.x;
+                const float t = std::min(std::max((px * ab.x + py * ab.y) * inv_len2, 0.0f), 1.0f);
+                const float dx = px - ab.x * t, dy = py - ab.y * t;
+                const float d = std::sqrt(dx * dx + dy * dy) - blob.radius;
+                const float old_best = b[x], old_second = s[x];
+                const int old_island = own[x];
+                const bool other = old_island != id, closer = d < old_best;
+                // Whichever island it is, the nearest land is the nearer one;
+                // land of another island pushes the runner-up (best <= second
+                // always holds, so this is the old best when it comes nearer).
+                b[x] = std::min(old_best, d);
+                s[x] = other ? std::min(old_second, std::max(d, old_best)) : old_second;
+                own[x] = (other & closer) ? id : old_island;
             }
         }
     }
+};
+
+// sin(phase + k * step) for k = 0, 1, 2, ...: one rotation a pixel in
+// place of a sine call (the error after a whole row stays below 1e-12).
+class Wave {
+public:
+    Wave(double phase, double step)
+        : _sin(std::sin(phase)), _cos(std::cos(phase)), _step_sin(std::sin(step)), _step_cos(std::cos(step)) {}
+    float next() {
+        const double value = _sin;
+        const double turned = _sin * _step_cos + _cos * _step_sin;
+        _cos = _cos * _step_cos - _sin * _step_sin;
+        _sin = turned;
+        return static_cast<float>(value);
+    }
+
+private:
+    double _sin, _cos, _step_sin, _step_cos;
 };
 
 // A gentle wobble of the coastline, the same for every run.
@@ -184,24 +217,92 @@ bool rect_hits_segment(const Rect2& r, Vec2 a, Vec2 b) {
 
 }  // namespace
 
-float ArchipelagoArt::land_distance(const BoardGraph& graph, Vec2 point) {
+namespace {
+
+struct Nearest {
     float best = FAR, second = FAR;
-    int best_island = -1;
+    int island = -1;
+};
+
+// The land nearest to one point, blob by blob: what Field holds per pixel.
+Nearest nearest_land(const BoardGraph& graph, Vec2 point) {
+    Nearest n;
     for (const Blob& blob : blobs_of(graph)) {
-        float d = segment_distance(point, blob.a, blob.b) - blob.radius;
-        if (blob.island == best_island) {
-            best = std::min(best, d);
-        } else if (d < best) {
-            second = best;
-            best = d;
-            best_island = blob.island;
+        const float d = segment_distance(point, blob.a, blob.b) - blob.radius;
+        if (blob.island == n.island) {
+            n.best = std::min(n.best, d);
+        } else if (d < n.best) {
+            n.second = n.best;
+            n.best = d;
+            n.island = blob.island;
         } else {
-            second = std::min(second, d);
+            n.second = std::min(n.second, d);
         }
     }
-    if (best >= FAR) return FAR;
-    return composed(best, second, point.x, point.y);
+    return n;
 }
+
+}  // namespace
+
+float ArchipelagoArt::land_distance(const BoardGraph& graph, Vec2 point) {
+    const Nearest n = nearest_land(graph, point);
+    if (n.best >= FAR) return FAR;
+    return composed(n.best, n.second, point.x, point.y);
+}
+
+Color ArchipelagoArt::colour_of_point(const BoardGraph& graph, Vec2 point, float height) {
+    const Nearest n = nearest_land(graph, point);
+    const float f = n.best >= FAR ? FAR : composed(n.best, n.second, point.x, point.y);
+    return colour_at(f, n.island, sea_at(point.x, point.y, height));
+}
+
+namespace {
+
+std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The second wobble of the coastline, 2.5 sin(0.047 y - 0.9 sin(0.031 x)),
+// split into a row part and a column part: sin(A - B) = sin A cos B - cos A sin B.
+struct ColumnWobble {
+    std::vector<float> cos_b, sin_b;
+    explicit ColumnWobble(int width) : cos_b(width), sin_b(width) {
+        for (int x = 0; x < width; ++x) {
+            const double b = 0.9 * std::sin(0.031 * (x + 0.5));
+            cos_b[x] = static_cast<float>(std::cos(b));
+            sin_b[x] = static_cast<float>(std::sin(b));
+        }
+    }
+};
+
+// One row of the picture: the same colours as sea_at, coast_noise and
+// colour_at give pixel by pixel, with the sines stepped along the row.
+void paint_row(const Field& field, const ColumnWobble& wobble, int y, std::uint8_t* out) {
+    const int w = field.width;
+    const double fy = y + 0.5;
+    const Color deep =
+        DEEP_TOP.lerp(DEEP_BOTTOM, static_cast<float>(fy) / std::max(static_cast<float>(field.height), 1.0f));
+    Wave swell_a(0.018 * (0.5 + 0.6 * fy), 0.018), swell_b(0.041 * (0.5 - 0.8 * fy), 0.041);
+    Wave coast_a(0.061 * 0.5 + 1.7 * std::sin(0.023 * fy), 0.061);
+    const float row_sin = static_cast<float>(std::sin(0.047 * fy)), row_cos = static_cast<float>(std::cos(0.047 * fy));
+    const std::size_t base = std::size_t(y) * w;
+    for (int x = 0; x < w; ++x) {
+        const float swell = 0.035f * swell_a.next() + 0.02f * swell_b.next();
+        const Color sea = deep.lightened(std::max(0.0f, swell)).darkened(std::max(0.0f, -swell));
+        const float noise = 3.5f * coast_a.next() + 2.5f * (row_sin * wobble.cos_b[x] - row_cos * wobble.sin_b[x]);
+        const std::size_t i = base + x;
+        float f = FAR;
+        if (field.best[i] < FAR) {
+            const float own = field.best[i] + noise;
+            f = field.second[i] >= FAR ? own : std::max(own, (field.best[i] - field.second[i] + STRAIT) * 0.5f);
+        }
+        const Color c = colour_at(f, field.island[i], sea);
+        out[x * 4 + 0] = channel(c.r);
+        out[x * 4 + 1] = channel(c.g);
+        out[x * 4 + 2] = channel(c.b);
+        out[x * 4 + 3] = 255;
+    }
+}
+
+}  // namespace
 
 engine::Image ArchipelagoArt::paint(const BoardGraph& graph, Vec2 size) {
     const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
@@ -209,22 +310,40 @@ engine::Image ArchipelagoArt::paint(const BoardGraph& graph, Vec2 size) {
     // Far enough that the shallows and the wobble are inside every blob's box.
     const float reach = SHALLOWS_WIDTH + STRAIT + 8;
     for (const Blob& blob : blobs_of(graph)) field.add(blob, reach);
+    const ColumnWobble wobble(w);
     engine::Image image(w, h);
-    for (int y = 0; y < h; ++y) {
-        std::uint8_t* row = image.row(y);
-        for (int x = 0; x < w; ++x) {
-            std::size_t i = std::size_t(y) * w + x;
-            float fx = x + 0.5f, fy = y + 0.5f;
-            Color sea = sea_at(fx, fy, static_cast<float>(h));
-            float f = field.best[i] >= FAR ? FAR : composed(field.best[i], field.second[i], fx, fy);
-            std::uint32_t rgba = colour_at(f, field.island[i], sea).to_rgba32();
-            row[x * 4 + 0] = static_cast<std::uint8_t>(rgba >> 24);
-            row[x * 4 + 1] = static_cast<std::uint8_t>(rgba >> 16);
-            row[x * 4 + 2] = static_cast<std::uint8_t>(rgba >> 8);
-            row[x * 4 + 3] = 255;
-        }
-    }
+    for (int y = 0; y < h; ++y) paint_row(field, wobble, y, image.row(y));
     return image;
+}
+
+namespace {
+
+// Everything the picture is made from: the graph, the size, and this file's
+// build, whose stamp changes whenever the painting code (or a header it
+// uses) is compiled again.
+std::uint64_t picture_key(const BoardGraph& graph, Vec2 size) {
+    std::string made_from = __DATE__ " " __TIME__;
+    auto add = [&made_from](const auto& value) {
+        made_from.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(size);
+    for (int id : graph.node_ids()) {
+        add(id);
+        add(graph.position_of(id));
+        add(graph.island_of(id));
+    }
+    for (const auto& [a, b] : graph.edges_of_type(RouteType::Kind::LAND)) add(std::pair<int, int>{a, b});
+    return engine::PixelCache::hash(made_from);
+}
+
+}  // namespace
+
+engine::Image ArchipelagoArt::picture(const BoardGraph& graph, Vec2 size) {
+    const std::uint64_t key = picture_key(graph, size);
+    if (std::optional<engine::Image> kept = engine::PixelCache::load("board_map", key)) return std::move(*kept);
+    engine::Image painted = paint(graph, size);
+    engine::PixelCache::store("board_map", key, painted);
+    return painted;
 }
 
 std::vector<ArchipelagoArt::NameTag> ArchipelagoArt::place_names(const BoardGraph& graph, Vec2 board,

@@ -7,7 +7,7 @@
 //
 // The picture depends only on the graph (no randomness), so the same board
 // always looks the same. Painting touches each pixel a few times: it is made
-// once per board scene, never per frame.
+// once per board scene, never per frame, and kept between runs (`picture`).
 
 #include <vector>
 
@@ -37,6 +37,13 @@ public:
 
     // A picture of `size` pixels for a board of the same size in units.
     static engine::Image paint(const BoardGraph& graph, engine::Vec2 size);
+    // The same picture, read back from the storage folder when an earlier
+    // run of this build painted the same board, else painted and kept there.
+    static engine::Image picture(const BoardGraph& graph, engine::Vec2 size);
+    // The colour of the pixel centred at `point` of a picture `height`
+    // pixels high, worked out for that point alone: the definition that
+    // `paint` computes for a whole picture at once (slow; for checks).
+    static engine::Color colour_of_point(const BoardGraph& graph, engine::Vec2 point, float height);
     // The land's signed distance at a point: negative on land, positive at sea.
     static float land_distance(const BoardGraph& graph, engine::Vec2 point);
     // A box of `text_size` for every named island with nodes, beside the

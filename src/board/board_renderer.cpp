@@ -141,7 +141,8 @@ void BoardRenderer::ensure_map() {
     if (_has_art) return;
     const BoardGraph* graph = _graph.get();
     if (!graph) return;  // painted once a graph is set
-    _map = engine::Texture::from_image(ArchipelagoArt::paint(*graph, MAP_SIZE), engine::Texture::Filter::LINEAR, true);
+    _map =
+        engine::Texture::from_image(ArchipelagoArt::picture(*graph, MAP_SIZE), engine::Texture::Filter::LINEAR, true);
     place_island_names();
     changed();
 }

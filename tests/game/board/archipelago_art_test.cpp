@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/board_maps.h"
+#include "engine/io/files.h"
+#include "engine/render/pixel_cache.h"
+#include "support/temp_dir.h"
 
 namespace varendali {
 namespace {
@@ -32,6 +35,37 @@ TEST_F(ArchipelagoArtTest, ThePictureShowsLandUnderNodesAndSeaInTheCorners) {
     EXPECT_GT(land.g, land.b);
     EXPECT_GT(sea.b, sea.r);
     EXPECT_EQ(ArchipelagoArt::paint(*graph, {1408, 768}).data(), picture.data());  // the same every time
+}
+
+TEST_F(ArchipelagoArtTest, ThePaintedPictureAgreesWithEachPointWorkedOutAlone) {
+    const engine::Image picture = ArchipelagoArt::paint(*graph, {1408, 768});
+    int worst = 0;
+    // A grid that crosses every island's coast, shallows and strait.
+    for (int y = 1; y < 768; y += 7) {
+        for (int x = 3; x < 1408; x += 7) {
+            const engine::Color alone = ArchipelagoArt::colour_of_point(*graph, {x + 0.5f, y + 0.5f}, 768);
+            const std::uint32_t want = alone.to_rgba32();
+            const std::uint8_t* got = picture.row(y) + x * 4;
+            for (int c = 0; c < 3; ++c) {
+                const int expected = static_cast<int>((want >> (24 - 8 * c)) & 0xff);
+                worst = std::max(worst, std::abs(expected - static_cast<int>(got[c])));
+            }
+        }
+    }
+    EXPECT_LE(worst, 1) << "largest difference of a colour channel, in 255ths";
+}
+
+TEST_F(ArchipelagoArtTest, TheKeptPictureIsTheSameAndADamagedOneIsPaintedAgain) {
+    testing_support::ScopedDataDir data;
+    const engine::Image painted = ArchipelagoArt::paint(*graph, {1408, 768});
+    EXPECT_EQ(ArchipelagoArt::picture(*graph, {1408, 768}).data(), painted.data()) << "painted on a first run";
+    const std::string kept = *engine::Files::read(data.file("board_map.pixels"));
+    EXPECT_EQ(ArchipelagoArt::picture(*graph, {1408, 768}).data(), painted.data()) << "read back";
+    std::string damaged = kept;
+    damaged[damaged.size() / 2] ^= 0x40;
+    ASSERT_TRUE(engine::Files::write_atomic(data.file("board_map.pixels"), damaged));
+    EXPECT_EQ(ArchipelagoArt::picture(*graph, {1408, 768}).data(), painted.data()) << "never trusted";
+    EXPECT_EQ(*engine::Files::read(data.file("board_map.pixels")), kept) << "and stored whole again";
 }
 
 TEST_F(ArchipelagoArtTest, IslandNamesKeepClearOfNodesPathsAndEachOther) {
