@@ -13,8 +13,12 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
+// Lists and maps nested deeper than this are refused: no file or reply of
+// the game comes near it, and the value's own copy and print recurse.
+inline constexpr int MAX_JSON_DEPTH = 64;
+
 // The value the text holds, or nothing when it is not exactly one JSON value
-// (surrounding whitespace is allowed).
+// (surrounding whitespace is allowed) or nests deeper than MAX_JSON_DEPTH.
 std::optional<Json> parse_json(std::string_view text);
 
 // Compact one-line text: whole numbers in decimal, reals as the shortest

@@ -116,6 +116,18 @@ TEST_F(ProfileFiles, ACorruptFileIsMovedAsideNeverOverwrittenAndSaidSo) {
     EXPECT_EQ(engine::Files::read(path("profile.cfg.bad2")), "garbage=\n[[");
 }
 
+TEST_F(ProfileFiles, AValueNestedTooDeepIsAnUnreadableFileNotACrashAtEveryStart) {
+    const std::string deep =
+        "[profile]\ncoins=9000\nitems=" + std::string(100'000, '[') + std::string(100'000, ']') + "\n";
+    write(deep);
+    PlayerProfile profile = PlayerProfile::load_or_create();
+    EXPECT_EQ(profile.coins, 250);
+    EXPECT_EQ(engine::Files::read(path("profile.cfg.bad")), deep);
+    EXPECT_EQ(stored().get_int("profile", "coins"), 250);
+    // The next start reads the fresh file.
+    EXPECT_EQ(PlayerProfile::load_or_create().coins, 250);
+}
+
 TEST_F(ProfileFiles, ACrashBetweenTheTemporaryFileAndTheRenameKeepsTheOldProfile) {
     write("[profile]\ncoins=900\n");
     // What a save that died before its rename leaves behind.

@@ -47,6 +47,17 @@ TEST(BackendReply, ServerBodiesAreParsedOrReplaced) {
     }
 }
 
+TEST(BackendReply, AReplyNestedDeeperThanAnyTheServerSendsIsAServerError) {
+    for (std::size_t depth : {160'000u, 320'000u}) {
+        const std::string body =
+            "{\"ok\":true,\"data\":{\"profile\":" + std::string(depth, '[') + std::string(depth, ']') + "}}";
+        Json reply = BackendReply::parse(200, body);
+        EXPECT_FALSE(BackendReply::ok(reply));
+        EXPECT_EQ(BackendReply::error_code(reply), "server_error");
+        EXPECT_EQ(BackendReply::status(reply), 200);
+    }
+}
+
 TEST(BackendReply, AFailedTransferIsOfflineWhateverItCarried) {
     engine::HttpResponse response;
     response.result = engine::HttpResult::TLS_FAILED;
