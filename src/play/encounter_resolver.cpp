@@ -62,7 +62,8 @@ engine::Task<void> EncounterResolver::fight_players(PlayerState& state, std::vec
     }
     const bool won = co_await fight(std::move(party), std::move(foes), std::move(involved));
     if (!mover) co_return;
-    if (won) {
+    // A seat that fell in the fight is paid nothing for it, even when its party won.
+    if (won && state.is_alive()) {
         state.note_victory();
         award_gold(state, PVP_REWARD);
     }
@@ -127,7 +128,7 @@ engine::Task<void> EncounterResolver::monster_fight(PlayerState& state) {
     std::vector<Combatant> foes{creature};
     std::vector<PlayerState*> involved{&state};
     const bool won = co_await fight(std::move(party), std::move(foes), std::move(involved));
-    if (!hero || !won) co_return;
+    if (!hero || !won || !state.is_alive()) co_return;
     state.note_victory();
     award_gold(state, MONSTER_REWARD);
     award_experience(state, MONSTER_EXP);
@@ -141,7 +142,7 @@ engine::Task<void> EncounterResolver::boss_fight(PlayerState& state) {
     std::vector<Combatant> foes{boss};
     std::vector<PlayerState*> involved{&state};
     const bool won = co_await fight(std::move(party), std::move(foes), std::move(involved));
-    if (!hero || !won) co_return;
+    if (!hero || !won || !state.is_alive()) co_return;
     state.note_victory();
     award_gold(state, BOSS_REWARD);
     award_experience(state, BOSS_EXP);

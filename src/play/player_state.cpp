@@ -75,7 +75,8 @@ void PlayerState::note_purse() {
 }
 
 int PlayerState::gain_experience(std::int64_t amount) {
-    if (amount <= 0 || level >= MAX_LEVEL) return 0;
+    // A level's health would stand an eliminated hero up again.
+    if (amount <= 0 || level >= MAX_LEVEL || !is_alive()) return 0;
     experience += amount;
     int gained = 0;
     while (level < MAX_LEVEL && experience >= EXP_PER_LEVEL) {
@@ -207,6 +208,7 @@ std::int64_t PlayerState::apply_damage(std::int64_t amount) {
 }
 
 std::int64_t PlayerState::heal(std::int64_t amount) {
+    if (!is_alive()) return 0;  // an eliminated hero stays out for the rest of the match
     std::int64_t added = std::clamp<std::int64_t>(amount, 0, std::max<std::int64_t>(max_hp - hp, 0));
     hp += added;
     return added;

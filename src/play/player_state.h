@@ -98,7 +98,7 @@ public:
     void note_arrival(int island);
     void note_victory();
     void note_purse();
-    // The number of levels gained.
+    // The number of levels gained; an eliminated hero gains nothing.
     int gain_experience(std::int64_t amount);
 
     // "avatar" followed by the party.
@@ -124,7 +124,7 @@ public:
     double health_fraction() const;
     // What was taken (0 up to hp).
     std::int64_t apply_damage(std::int64_t amount);
-    // What was added (0 up to max_hp - hp).
+    // What was added (0 up to max_hp - hp; 0 for an eliminated hero).
     std::int64_t heal(std::int64_t amount);
 
     bool has_plotted() const { return !plotted_path.empty(); }

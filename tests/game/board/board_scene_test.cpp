@@ -262,7 +262,7 @@ TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
     EXPECT_TRUE(scene->paid_out());
     EXPECT_TRUE(result.rank_row().is_visible());
     const std::string title = result.title().text();
-    EXPECT_TRUE(title.find("wins the match") != std::string::npos || title == "No one survived the hunt.") << title;
+    EXPECT_TRUE(title.find("wins the match") != std::string::npos || title == "No one is left standing.") << title;
 
     click(result.play_again_button());
     advance(0.05, 0.05);

@@ -121,6 +121,53 @@ TEST_F(ResolverTest, ExperienceBelowALevelIsCountedOutOfAHundred) {
     EXPECT_TRUE(in_feed("[Level] Player 1 +90 EXP (90/100)"));
 }
 
+TEST_F(ResolverTest, AHeroThatFallsInAWonFightStaysOutAndIsPaidNothing) {
+    struct Case {
+        int node;
+        const char* fight;
+    };
+    for (const Case& c : {Case{6, "monster"}, Case{15, "boss"}}) {
+        attach_battles();
+        battles.outcome = FakeBattleService::Outcome::INITIATORS_FALL_IN_WIN;
+        seat(0).hp = seat(0).max_hp;
+        seat(0).gold = 0;
+        seat(0).level = 1;
+        seat(0).experience = 90;
+        seat(0).set_party({"malin_kundang", "gatotkaca"});
+        seat(0).quests = {Quest::slay(2)};
+        feed.clear();
+        eliminated.clear();
+        land(0, c.node);
+        fixture.advance(0.02);
+        EXPECT_EQ(seat(0).hp, 0) << c.fight;
+        EXPECT_FALSE(seat(0).is_alive()) << c.fight;
+        EXPECT_EQ(seat(0).gold, 0) << c.fight;
+        EXPECT_EQ(seat(0).level, 1) << c.fight;
+        EXPECT_EQ(seat(0).quests.front().progress, 0) << c.fight;
+        EXPECT_EQ(eliminated, std::vector<int>{0}) << c.fight;
+        EXPECT_TRUE(in_feed("[Eliminated] Player 1 is out")) << c.fight;
+        for (const std::string& line : feed) {
+            EXPECT_EQ(line.rfind("[Coins]", 0), std::string::npos) << c.fight << ": " << line;
+            EXPECT_EQ(line.rfind("[Level]", 0), std::string::npos) << c.fight << ": " << line;
+        }
+    }
+}
+
+TEST_F(ResolverTest, AnAttackerThatFallsWithItsOpponentIsNotPaidTheFight) {
+    attach_battles();
+    battles.outcome = FakeBattleService::Outcome::INITIATORS_FALL_IN_WIN;
+    seat(0).set_party({"malin_kundang", "gatotkaca"});
+    seat(1).node_id = 13;
+    land(0, 13);
+    fixture.advance(0.02);
+    EXPECT_FALSE(seat(0).is_alive());
+    EXPECT_FALSE(seat(1).is_alive());
+    EXPECT_EQ(seat(0).gold, 0);
+    EXPECT_EQ(seat(1).gold, 0);
+    EXPECT_EQ(eliminated, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(in_feed("[Coins] Player 1 +45 (now 45)"));
+}
+
 TEST_F(ResolverTest, TheHauntingsDamageTakesWhatIsLeftAndAnnouncesTheFallOnce) {
     seat(0).hp = 3;
     resolver.damage(seat(0), 5, "Kuntilanak");

@@ -118,7 +118,9 @@ public:
 // the battle play itself out.
 class FakeBattleService : public engine::Node, public BattleService {
 public:
-    enum class Outcome { PLAYED, INITIATORS_WIN, INITIATOR_FLEES };
+    // INITIATORS_FALL_IN_WIN: every foe and the initiating heroes fall, and
+    // the initiators' party members win the fight.
+    enum class Outcome { PLAYED, INITIATORS_WIN, INITIATOR_FLEES, INITIATORS_FALL_IN_WIN };
 
     engine::Task<void> run(BattleController& battle) override {
         LiveFrame frame(running);
@@ -132,8 +134,11 @@ public:
         engine::Weak<BattleController> held(battle);
         if (seconds > 0) co_await engine::delay(seconds);
         if (!held) co_return;
-        if (outcome == Outcome::INITIATORS_WIN)
+        if (outcome == Outcome::INITIATORS_WIN || outcome == Outcome::INITIATORS_FALL_IN_WIN)
             for (Combatant* foe : held->foes()) foe->hp = 0;
+        if (outcome == Outcome::INITIATORS_FALL_IN_WIN)
+            for (Combatant* fighter : held->party())
+                if (fighter->player_id >= 0) fighter->hp = 0;
         if (outcome == Outcome::INITIATOR_FLEES) {
             engine::ScopedConnection asked =
                 held->choice_required().connect([&held](Combatant& fighter, const BattleController::MoveList& moves) {

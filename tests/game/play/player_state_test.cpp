@@ -214,6 +214,17 @@ TEST_F(Seat, AGearChangeNeverRevivesAnEliminatedHero) {
     EXPECT_FALSE(seat.is_alive());
 }
 
+TEST_F(Seat, NeitherALevelNorAHealRevivesAnEliminatedHero) {
+    seat.experience = 90;
+    seat.apply_damage(500);
+    ASSERT_FALSE(seat.is_alive());
+    EXPECT_EQ(seat.gain_experience(30), 0);
+    EXPECT_EQ(seat.level, 1);
+    EXPECT_EQ(seat.heal(50), 0);
+    EXPECT_EQ(seat.hp, 0);
+    EXPECT_FALSE(seat.is_alive());
+}
+
 TEST_F(Seat, TheBestWearerIsTheLowestTierBelowThePieceEarliestFirst) {
     seat.set_party({"gatotkaca", "timun_mas"});
     EXPECT_EQ(seat.best_wearer(Equipment::by_id("udeng")), "avatar");  // nobody wears a helmet

@@ -82,7 +82,8 @@ TEST_F(ResultOverlayTest, NoSurvivorsAfterAWinnerClearsTheHighlightAndColour) {
     overlay->show_rank(ranked(0, 1), 1, 120);
     for (auto& seat : seats) seat->hp = 0;
     overlay->show_result(standings(), -1, 20);
-    EXPECT_EQ(overlay->title().text(), "No one survived the hunt.");
+    // The hunt always spares one seat: only a fight leaves everyone down.
+    EXPECT_EQ(overlay->title().text(), "No one is left standing.");
     EXPECT_EQ(overlay->title().theme_color("font_color"), VT::TRIM_BRIGHT);
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(cell(row, "name").theme_color("font_color"), VT::PARCHMENT) << row;
