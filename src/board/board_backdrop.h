@@ -1,9 +1,10 @@
 #pragma once
 // BoardBackdrop is the blurred, darkened copy of the map that lies behind
 // the board (layer -1) and fills the window where the board, fitted with
-// its aspect kept, leaves bands free. The blur is made once, when the
-// backdrop is made; every frame draws one picture, and only into the bands
-// the board leaves uncovered (the board hides the rest anyway).
+// its aspect kept, leaves bands free. The blur is made once, the first time
+// a band shows (where the board fills the window it never is); every frame
+// draws one picture, and only into the bands the board leaves uncovered
+// (the board hides the rest anyway).
 
 #include <array>
 #include <memory>
@@ -29,7 +30,8 @@ public:
     static constexpr int SAMPLES = 5;
     static constexpr int SPACING = 5;
 
-    explicit BoardBackdrop(const engine::Image& art);
+    // Blurs the pixels `map` keeps, when first shown; then lets `map` go.
+    explicit BoardBackdrop(std::shared_ptr<engine::Texture> map);
 
     // The art blurred over the sample grid and multiplied by the tint.
     static engine::Image blurred(const engine::Image& art, engine::Color tint = TINT);
@@ -41,11 +43,13 @@ public:
     static std::array<engine::Rect2, 4> bands(engine::Vec2 window, engine::Rect2 board);
 
     engine::DrawControl& picture() const { return *_picture; }
-    const std::shared_ptr<engine::Texture>& texture() const { return _texture; }
+    // The blurred picture, made on the first call.
+    const std::shared_ptr<engine::Texture>& texture();
 
 private:
-    void draw(engine::Canvas& canvas, engine::Vec2 size) const;
+    void draw(engine::Canvas& canvas, engine::Vec2 size);
 
+    std::shared_ptr<engine::Texture> _map;
     std::shared_ptr<engine::Texture> _texture;
     engine::DrawControl* _picture = nullptr;
     engine::Rect2 _board;

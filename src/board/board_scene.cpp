@@ -95,7 +95,7 @@ void BoardScene::lay_backdrop() {
     const auto& map = _renderer->map_texture();
     const engine::Image* art = map ? map->pixels() : nullptr;
     if (!art || art->empty()) return;
-    auto backdrop = std::make_unique<BoardBackdrop>(*art);
+    auto backdrop = std::make_unique<BoardBackdrop>(map);
     _backdrop = backdrop.get();
     add_child(std::move(backdrop));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/recording_canvas.h"
+#include "engine/render/texture.h"
 #include "engine/ui/draw_control.h"
 
 namespace varendali {
@@ -44,7 +45,8 @@ TEST(BoardBackdrop, ItDrawsOnlyTheBandsTheBoardLeavesFree) {
     EXPECT_TRUE(tall[2].empty());
     EXPECT_TRUE(tall[3].empty());
 
-    BoardBackdrop backdrop(engine::Image(1408, 768, engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    BoardBackdrop backdrop(engine::Texture::from_image(engine::Image(1408, 768, engine::Color{0.5f, 0.5f, 0.5f, 1}),
+                                                       engine::Texture::Filter::LINEAR, true));
     EXPECT_EQ(backdrop.layer(), -1);
     EXPECT_EQ(backdrop.picture().mouse_filter(), engine::Control::MouseFilter::IGNORE);
     backdrop.picture().set_size({1792, 768});
