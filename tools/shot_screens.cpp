@@ -12,6 +12,7 @@ const ShotScreen SCREENS[] = {
     {"figures", "every character figure in its idle pose, with its model id", make_figure_sheet},
     {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach",
      make_kit_gallery},
+    {"title", "the title screen: logo, subtitle, Play and Quit over the dusk backdrop", make_title},
     {"test_pattern", "canvas primitives, text sizes with outline and shadow, a blurred picture", make_test_pattern},
 };
 }  // namespace

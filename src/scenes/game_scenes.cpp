@@ -1,17 +1,24 @@
 #include "scenes/game_scenes.h"
 
 #include <memory>
+#include <string_view>
 
 #include "board/board_scene.h"
 #include "engine/scene/scene_tree.h"
+#include "ui/title_screen.h"
 
 namespace varendali {
 
+// The title leaves for the lobby by name, without knowing this list.
+static_assert(std::string_view(GameScenes::LOBBY) == TitleScreen::LOBBY_SCENE);
+static_assert(std::string_view(GameScenes::BOARD) == TitleScreen::BOARD_SCENE);
+
 void GameScenes::register_all(engine::SceneTree& tree) {
+    tree.register_scene(TITLE, [] { return std::make_unique<TitleScreen>(); });
     tree.register_scene(BOARD, [] { return std::make_unique<BoardScene>(); });
 }
 
-std::string GameScenes::first_scene(const engine::SceneTree& tree) { return lobby_scene(tree); }
+std::string GameScenes::first_scene(const engine::SceneTree&) { return TITLE; }
 
 std::string GameScenes::lobby_scene(const engine::SceneTree& tree) { return tree.has_scene(LOBBY) ? LOBBY : BOARD; }
 

@@ -14,12 +14,13 @@ class GameScenes {
 public:
     GameScenes() = delete;
 
+    static constexpr const char* TITLE = "title";
     static constexpr const char* BOARD = "board";
     static constexpr const char* LOBBY = "lobby";
 
     // Registers every scene the game has.
     static void register_all(engine::SceneTree& tree);
-    // The scene the game opens with: the lobby when there is one, else the board.
+    // The scene the game opens with: the title.
     static std::string first_scene(const engine::SceneTree& tree);
     // Where "back to the lobby" goes: the lobby when there is one, else a new board.
     static std::string lobby_scene(const engine::SceneTree& tree);

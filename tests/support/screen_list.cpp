@@ -12,6 +12,7 @@
 #include "ui/choice_panel.h"
 #include "ui/language_picker.h"
 #include "ui/match_result_overlay.h"
+#include "ui/title_screen.h"
 
 namespace testing_support {
 
@@ -93,6 +94,7 @@ const CheckedScreen SCREENS[] = {
     {"board_hud", board_hud},
     {"match_result", match_result},
     {"choice", choice},
+    {"title", [](engine::Vec2) { return std::make_unique<varendali::TitleScreen>(); }},
 };
 
 }  // namespace
