@@ -11,23 +11,15 @@
 #include <memory>
 #include <string>
 
+#include "core/move_effect.h"
+
 namespace varendali {
 
 class BattleMove {
 public:
     // The numeric values are shared with the tutorial coach and the arena.
     enum class Kind { ATTACK = 0, SKILL = 1, ITEM = 2, DEFEND = 3, FLEE = 4 };
-    enum class Effect {
-        NONE = 0,
-        STUN = 1,
-        SHIELD = 2,
-        RALLY = 3,
-        SWEEP = 4,
-        DRAIN = 5,
-        GIANT_KILLER = 6,
-        RECOIL = 7,
-        EVADE = 8,
-    };
+    using Effect = MoveEffect;
 
     Kind kind = Kind::ATTACK;
     // Shown as it is: already translated, or a proper name.

@@ -18,6 +18,7 @@
 #include "board/route_type.h"
 #include "board/tile_type.h"
 #include "core/ordered_map.h"
+#include "core/settlement_map.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -29,7 +30,7 @@ using NodeMap = OrderedMap<int, int>;
 // A link as (smaller id, larger id).
 using Edge = std::pair<int, int>;
 
-class BoardGraph : public engine::Object {
+class BoardGraph : public engine::Object, public SettlementMap {
 public:
     BoardGraph() = default;
 
@@ -42,12 +43,12 @@ public:
 
     bool has_node_id(int id) const;
     // In the order the nodes were added.
-    std::vector<int> node_ids() const;
+    std::vector<int> node_ids() const override;
     int size() const;
     // The origin, NORMAL and island 0 for an id that is not a node.
     engine::Vec2 position_of(int id) const;
-    TileType::Kind kind_of(int id) const;
-    int island_of(int id) const;
+    TileType::Kind kind_of(int id) const override;
+    int island_of(int id) const override;
     // Empty text for an island without a name.
     std::string island_name(int island) const;
     // The named islands, ascending.

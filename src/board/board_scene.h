@@ -52,6 +52,10 @@ public:
     static constexpr int TOKEN_LAYER = 2;
     // Half the side of a tutorial target square round a node, in board units.
     static constexpr float NODE_TARGET_REACH = 34;
+    // The registry names "back to the lobby" asks the tree for: the lobby when
+    // one is registered, else a new board (GameScenes registers both).
+    static constexpr const char* LOBBY_SCENE = "lobby";
+    static constexpr const char* BOARD_SCENE = "board";
 
     BoardScene();
     ~BoardScene() override;

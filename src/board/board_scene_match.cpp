@@ -15,7 +15,6 @@
 #include "net/match_invite.h"
 #include "play/match_controller.h"
 #include "play/player_token.h"
-#include "scenes/game_scenes.h"
 #include "ui/board_hud.h"
 #include "ui/match_result_overlay.h"
 
@@ -123,7 +122,9 @@ void BoardScene::end_match(int winner) {
 void BoardScene::return_to_lobby() {
     // The lobby is drawn unscaled.
     _fit = engine::Transform2D::identity();
-    if (engine::SceneTree* scenes = tree()) scenes->change_scene(GameScenes::lobby_scene(*scenes));
+    engine::SceneTree* scenes = tree();
+    if (!scenes) return;
+    scenes->change_scene(scenes->has_scene(LOBBY_SCENE) ? LOBBY_SCENE : BOARD_SCENE);
 }
 
 void BoardScene::choose_song(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/tile_kind.h"
 #include "engine/core/math.h"
 
 namespace varendali {
@@ -12,7 +13,7 @@ class TileType {
 public:
     TileType() = delete;
 
-    enum class Kind { NORMAL = 0, SHRINE = 1, TOWN = 2, SHOP = 3, MONSTER = 4, BOSS = 5 };
+    using Kind = TileKind;
 
     // The kind's colour; the NORMAL colour for a value outside Kind.
     static engine::Color color_for(Kind kind);

@@ -2,14 +2,12 @@
 
 #include <map>
 
+#include "core/figure_kit.h"
 #include "engine/io/resources.h"
 #include "engine/three/animation_player.h"
 #include "engine/three/gltf_loader.h"
 #include "engine/three/imported_scene.h"
 #include "engine/three/node_3d.h"
-#include "models/head_lift.h"
-#include "models/vinyl/vinyl_catalog.h"
-#include "models/vinyl/vinyl_figure.h"
 
 namespace varendali {
 
@@ -61,7 +59,7 @@ const CharacterModels::ModelRow* CharacterModels::row_for(std::string_view model
     return nullptr;
 }
 
-bool CharacterModels::is_vinyl(std::string_view model_id) { return VinylCatalog::has(model_id); }
+bool CharacterModels::is_vinyl(std::string_view model_id) { return FigureKit::has_design(model_id); }
 
 bool CharacterModels::has(std::string_view model_id) {
     if (is_vinyl(model_id)) return true;
@@ -70,7 +68,7 @@ bool CharacterModels::has(std::string_view model_id) {
 }
 
 std::unique_ptr<engine::Node3D> CharacterModels::instantiate(std::string_view model_id) {
-    if (is_vinyl(model_id)) return VinylCatalog::build(model_id);
+    if (is_vinyl(model_id)) return FigureKit::build_design(model_id);
     if (!has(model_id)) return nullptr;
     const ModelRow* row = row_for(model_id);
     auto& cache = content_cache();
@@ -81,7 +79,7 @@ std::unique_ptr<engine::Node3D> CharacterModels::instantiate(std::string_view mo
     if (row->scale)
         model->set_scale(engine::Vec3{1, 1, 1} * *row->scale);
     else
-        HeadLift::attach(model.get());
+        FigureKit::lift_head(model.get());
     return model;
 }
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/character_models.h"
+#include "core/figure_kit.h"
 #include "core/skin_catalog.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/three/animation.h"
 #include "engine/three/animation_library.h"
 #include "engine/three/animation_player.h"
 #include "engine/three/node_3d.h"
-#include "models/retarget.h"
 
 namespace varendali {
 
@@ -86,7 +86,7 @@ std::shared_ptr<engine::AnimationLibrary> CharacterModels::borrowed_library(std:
         if (clip.empty()) continue;
         std::shared_ptr<engine::Animation> borrowed;
         if (retarget) {
-            if (target) borrowed = Retarget::clip(*known->node, clip, *target);
+            if (target) borrowed = FigureKit::retarget_clip(*known->node, clip, *target);
         } else if (auto own = player->animation(clip)) {
             borrowed = own->duplicate();
         }

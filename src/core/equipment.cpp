@@ -107,7 +107,7 @@ bool Equipment::is_upgrade(const WornPieces& pieces, const GearPiece& piece) {
     return piece.tier > worn_tier;
 }
 
-std::vector<int> Equipment::settlements_of(const BoardGraph& graph, TileType::Kind kind) {
+std::vector<int> Equipment::settlements_of(const SettlementMap& graph, TileKind kind) {
     std::vector<int> ids;
     for (int id : graph.node_ids())
         if (graph.kind_of(id) == kind) ids.push_back(id);
@@ -115,9 +115,9 @@ std::vector<int> Equipment::settlements_of(const BoardGraph& graph, TileType::Ki
     return ids;
 }
 
-GearStock Equipment::stock_for(const BoardGraph& graph) {
-    std::vector<int> sellers = settlements_of(graph, TileType::Kind::TOWN);
-    for (int shop : settlements_of(graph, TileType::Kind::SHOP)) sellers.push_back(shop);
+GearStock Equipment::stock_for(const SettlementMap& graph) {
+    std::vector<int> sellers = settlements_of(graph, TileKind::TOWN);
+    for (int shop : settlements_of(graph, TileKind::SHOP)) sellers.push_back(shop);
     std::sort(sellers.begin(), sellers.end(), [&graph](int a, int b) {
         int island_a = graph.island_of(a), island_b = graph.island_of(b);
         return island_a != island_b ? island_a < island_b : a < b;
@@ -137,7 +137,7 @@ GearStock Equipment::stock_for(const BoardGraph& graph) {
     return stock;
 }
 
-GearGuide Equipment::guide_for(const BoardGraph& graph) {
+GearGuide Equipment::guide_for(const SettlementMap& graph) {
     GearGuide guide;
     for (const auto& [seller, ids] : stock_for(graph)) {
         for (const std::string& id : ids) {

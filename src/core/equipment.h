@@ -1,7 +1,7 @@
 #pragma once
 // Equipment is the gear catalog: 20 pieces, one for each of 4 slots and 5
 // tiers, with their bonuses to attack, defence and health, plus the rule that
-// decides, from the board graph alone, which town or shop sells which piece.
+// decides, from the board graph alone (read as a SettlementMap), which town or shop sells which piece.
 //
 // Gear lives only for one match (bought with match gold, worn by the hero and
 // the party); nothing here keeps state. Its ids are not item ids: the tier-2
@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_graph.h"
-#include "board/tile_type.h"
 #include "core/ordered_map.h"
+#include "core/settlement_map.h"
+#include "core/tile_kind.h"
 
 namespace varendali {
 
@@ -106,11 +106,11 @@ public:
     static bool is_upgrade(const WornPieces& pieces, const GearPiece& piece);
 
     // The graph's nodes of that kind, ascending.
-    static std::vector<int> settlements_of(const BoardGraph& graph, TileType::Kind kind);
+    static std::vector<int> settlements_of(const SettlementMap& graph, TileKind kind);
     // Cheapest pieces on the lowest-numbered islands; the same graph always
     // gives the same stock.
-    static GearStock stock_for(const BoardGraph& graph);
-    static GearGuide guide_for(const BoardGraph& graph);
+    static GearStock stock_for(const SettlementMap& graph);
+    static GearGuide guide_for(const SettlementMap& graph);
 
 private:
     static int slot_index(std::string_view slot);

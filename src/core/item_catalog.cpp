@@ -1,11 +1,12 @@
 #include "core/item_catalog.h"
 
+#include "core/battle_kit.h"
 #include "core/text.h"
 
 namespace varendali {
 
 namespace {
-using Effect = BattleMove::Effect;
+using Effect = MoveEffect;
 }  // namespace
 
 const std::array<ItemRecord, 5> ItemCatalog::ITEMS = {{
@@ -43,8 +44,7 @@ std::int64_t ItemCatalog::max_per_match(std::string_view id) {
 std::shared_ptr<BattleMove> ItemCatalog::to_move(std::string_view id, std::int64_t count) {
     ItemRecord item = get_item(id);
     if (item.empty() || count <= 0) return nullptr;
-    return BattleMove::create(BattleMove::Kind::ITEM, display_name(id), item.power, item.heals, count, item.effect,
-                              item.effect_power, 0);
+    return BattleKit::item_move(display_name(id), item.power, item.heals, count, item.effect, item.effect_power);
 }
 
 }  // namespace varendali

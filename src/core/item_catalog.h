@@ -12,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/battle_move.h"
+#include "core/move_effect.h"
 
 namespace varendali {
+
+class BattleMove;
 
 // One battle item; the empty record (no id) stands for "no such item".
 struct ItemRecord {
@@ -24,7 +26,7 @@ struct ItemRecord {
     std::int64_t max_per_match = 0;
     std::int64_t power = 0;
     bool heals = false;
-    BattleMove::Effect effect = BattleMove::Effect::NONE;
+    MoveEffect effect = MoveEffect::NONE;
     std::int64_t effect_power = 0;
 
     bool empty() const { return id.empty(); }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/folklore_roster.h"
+#include "core/battle_kit.h"
 #include "core/item_catalog.h"
 #include "core/local_day.h"
 #include "core/skin_catalog.h"
-#include "play/player_state.h"
 
 namespace varendali {
 
@@ -108,8 +107,8 @@ std::string PlayerProfile::model_for(std::string_view character_id) const {
 void PlayerProfile::set_party(const std::vector<std::string>& ids) {
     party.clear();
     for (const std::string& id : ids) {
-        if (party.size() >= PlayerState::MAX_PARTY) break;
-        if (contains(party, id) || !has_member(id) || FolkloreRoster::by_id(id).empty()) continue;
+        if (party.size() >= MAX_PARTY) break;
+        if (contains(party, id) || !has_member(id) || !BattleKit::is_character(id)) continue;
         party.push_back(id);
     }
 }
@@ -120,7 +119,7 @@ bool PlayerProfile::toggle_party(std::string_view character_id) {
         party.erase(it);
         return false;
     }
-    if (!has_member(character_id) || party.size() >= PlayerState::MAX_PARTY) return false;
+    if (!has_member(character_id) || party.size() >= MAX_PARTY) return false;
     party.emplace_back(character_id);
     return true;
 }
@@ -130,7 +129,7 @@ bool PlayerProfile::in_party(std::string_view character_id) const { return conta
 std::vector<std::string> PlayerProfile::match_party() const {
     std::vector<std::string> out;
     for (const std::string& id : party) {
-        if (out.size() >= PlayerState::MAX_PARTY) break;
+        if (out.size() >= MAX_PARTY) break;
         if (has_member(id)) out.push_back(id);
     }
     return out;

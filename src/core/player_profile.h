@@ -52,6 +52,8 @@ public:
     static constexpr std::int64_t DAILY_QUEST_COINS = 150;
     static constexpr std::int64_t DAILY_QUEST_DIAMONDS = 10;
     static constexpr std::int64_t AD_ITEMS_PER_DAY = 3;
+    // The party a match takes along; PlayerState::MAX_PARTY checks it is the seat's.
+    static constexpr std::size_t MAX_PARTY = 2;
     // Amounts read from a file or the server above this are not believed,
     // which also keeps every sum of them far from overflowing.
     static constexpr std::int64_t MAX_AMOUNT = 1'000'000'000'000'000;

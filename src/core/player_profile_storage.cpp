@@ -7,13 +7,13 @@
 
 #include "core/json_read.h"
 #include "core/player_profile.h"
+#include "core/server_link.h"
 #include "core/skin_catalog.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/io/config_file.h"
 #include "engine/io/files.h"
 #include "engine/io/storage.h"
-#include "net/backend.h"
 
 namespace varendali {
 
@@ -219,7 +219,7 @@ void PlayerProfile::save(bool sync) {
         ++_save_serial;
     }
     write_file();
-    if (sync) Backend::push_profile(*this);
+    if (sync) ServerLink::push_profile(*this);
 }
 
 void PlayerProfile::mark_synced(bool success) { mark_synced(success, _save_serial); }

@@ -2,8 +2,8 @@
 
 #include "core/item_catalog.h"
 #include "core/player_profile.h"
+#include "core/server_link.h"
 #include "core/skin_catalog.h"
-#include "net/backend.h"
 
 namespace varendali {
 
@@ -100,7 +100,7 @@ std::optional<SpinWheel::SpinReward> SpinWheel::spin(PlayerProfile& profile, Sou
         }
     }
     profile.save(true);
-    Backend::track("spin", spin_event(source, result));
+    ServerLink::track("spin", spin_event(source, result));
     return result;
 }
 

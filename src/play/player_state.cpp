@@ -7,6 +7,8 @@
 
 namespace varendali {
 
+static_assert(PlayerState::MAX_PARTY == PlayerProfile::MAX_PARTY, "a match takes the whole party the profile keeps");
+
 PlayerState::PlayerState(int id, std::string display_name, engine::Color tint, int node_id)
     : id(id), display_name(std::move(display_name)), tint(tint), node_id(node_id) {}
 

@@ -9,9 +9,11 @@
 
 namespace varendali {
 
-// The title leaves for the lobby by name, without knowing this list.
+// The title and the board leave for the lobby by name, without knowing this list.
 static_assert(std::string_view(GameScenes::LOBBY) == TitleScreen::LOBBY_SCENE);
 static_assert(std::string_view(GameScenes::BOARD) == TitleScreen::BOARD_SCENE);
+static_assert(std::string_view(GameScenes::LOBBY) == BoardScene::LOBBY_SCENE);
+static_assert(std::string_view(GameScenes::BOARD) == BoardScene::BOARD_SCENE);
 
 void GameScenes::register_all(engine::SceneTree& tree) {
     tree.register_scene(TITLE, [] { return std::make_unique<TitleScreen>(); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_move.h"
 #include "engine/text/translation_server.h"
 
 namespace varendali {
