@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -55,10 +54,17 @@ std::optional<std::string> Files::read(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // One read into a buffer of the file's size: the cached pictures are
+    // megabytes, and a growing stream copies them several times over.
+    const auto size = std::filesystem::file_size(path, error);
+    std::string contents(error ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(in.gcount()));
+    // Whatever the file gained since its size was taken.
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0) contents.append(more, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+    return contents;
 }
 
 bool Files::write_atomic(const std::filesystem::path& path, std::string_view contents) {
