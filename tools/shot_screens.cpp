@@ -10,6 +10,8 @@ const ShotScreen SCREENS[] = {
     {"choice", "the choice panel asking the quest board, one option disabled", make_choice},
     {"empty", "the game's empty window in the background colour", make_empty_screen},
     {"figures", "every character figure in its idle pose, with its model id", make_figure_sheet},
+    {"gear", "the gear panel's weapon slot for the hero: a better and a worse piece, with their stat changes",
+     make_gear},
     {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach",
      make_kit_gallery},
     {"title", "the title screen: logo, subtitle, Play and Quit over the dusk backdrop", make_title},

@@ -30,5 +30,6 @@ std::unique_ptr<engine::Node> make_kit_gallery(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_board(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_choice(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_title(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_gear(engine::Vec2 size);
 
 }  // namespace shot

@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "core/text.h"
-#include "engine/ui/texture_rect.h"
+#include "engine/scene/awaitables.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/button.h"
+#include "engine/ui/gui.h"
+#include "play/player_state.h"
 #include "shot_screens.h"
 #include "ui/choice_panel.h"
+#include "ui/equip_panel.h"
 #include "ui/glyph_icon.h"
 
 namespace shot {
@@ -25,6 +30,8 @@ class Staged : public engine::Node {
 public:
     Staged(std::string name, std::function<engine::Task<void>(Staged&)> flow)
         : Node(std::move(name)), _flow(std::move(flow)) {}
+    // The seat the screen shows, kept for the screen's life.
+    std::unique_ptr<varendali::PlayerState> seat;
 
 protected:
     void _ready() override { start(_flow(*this)); }
@@ -51,7 +58,41 @@ engine::Task<void> ask_quest_board(Staged& stage) {
                              Text::of("QUEST_DECLINE"));
 }
 
+// A seat whose hero wears a keris, with a weaker golok and two stronger
+// mandau in the bag, and one party member.
+std::unique_ptr<varendali::PlayerState> gear_seat() {
+    using varendali::PlayerState;
+    auto seat = std::make_unique<PlayerState>(0, "Player 1", engine::Color::hex("ffd166"), 11);
+    seat->party = {"gatotkaca", "timun_mas"};
+    seat->equipped[PlayerState::AVATAR_KEY]["weapon"] = "keris";
+    seat->equipped[PlayerState::AVATAR_KEY]["armour"] = "baju_lurik";
+    seat->bag = {"golok", "mandau", "udeng", "mandau"};
+    return seat;
+}
+
+// Presses a control the way a finger would.
+void tap(engine::Control& control) {
+    engine::SceneTree* tree = control.tree();
+    if (!tree) return;
+    engine::Gui& gui = engine::Gui::of(*tree);
+    gui.flush_layout();
+    const engine::Vec2 at = gui.layer_transform_for(control).xform(control.global_rect().center());
+    tree->push_input(engine::InputEvent::mouse_button(1, true, at));
+    tree->push_input(engine::InputEvent::mouse_button(1, false, at));
+}
+
+// The gear panel's weapon slot for the hero.
+engine::Task<void> open_weapon_slot(Staged& stage) {
+    auto& panel = stage.add<varendali::EquipPanel>();
+    stage.seat = gear_seat();
+    stage.start(panel.manage(*stage.seat));
+    co_await engine::next_frame();
+    tap(panel.row(0));
+}
+
 }  // namespace
+
+std::unique_ptr<engine::Node> make_gear(engine::Vec2) { return std::make_unique<Staged>("GearShot", open_weapon_slot); }
 
 std::unique_ptr<engine::Node> make_choice(engine::Vec2) {
     return std::make_unique<Staged>("ChoiceShot", ask_quest_board);

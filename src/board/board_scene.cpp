@@ -21,6 +21,7 @@
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_coach.h"
 #include "ui/board_hud.h"
+#include "ui/equip_panel.h"
 #include "ui/match_result_overlay.h"
 
 namespace varendali {
@@ -114,6 +115,8 @@ void BoardScene::compose() {
     hud.song_chosen().connect(*this, [this](const std::string& path) { choose_song(path); });
     _music->song_changed().connect(hud, [&hud](const std::string& path) { hud.set_current_song(path); });
     hud.gear_pressed().connect(*this, [this] { open_gear(); });
+
+    gear_panel = engine::Weak<GearManager>(engine::Weak<EquipPanel>(add<EquipPanel>()));
 
     _coach = &add<TutorialCoach>();
     _coach->set_name("TutorialCoach");

@@ -10,6 +10,7 @@
 #include "support/layout_check.h"
 #include "ui/board_hud.h"
 #include "ui/choice_panel.h"
+#include "ui/equip_panel.h"
 #include "ui/language_picker.h"
 #include "ui/match_result_overlay.h"
 #include "ui/title_screen.h"
@@ -89,12 +90,25 @@ std::unique_ptr<engine::Node> choice(engine::Vec2) {
     });
 }
 
+// The gear panel's member view: three tabs, four slots, a long name.
+std::unique_ptr<engine::Node> gear(engine::Vec2) {
+    auto seat = std::shared_ptr<varendali::PlayerState>(std::move(seats()[1]));
+    seat->party = {"gatotkaca", "timun_mas"};
+    seat->equipped["avatar"] = {{"weapon", "keris_pusaka"}, {"armour", "zirah_emas"}, {"helmet", "mahkota_wira"}};
+    seat->bag = {"golok", "baju_lurik"};
+    return std::make_unique<Staged>([seat](Staged& stage) -> engine::Task<void> {
+        auto& panel = stage.add<varendali::EquipPanel>();
+        co_await panel.manage(*seat);
+    });
+}
+
 const CheckedScreen SCREENS[] = {
     {"language_picker", centred<varendali::LanguagePicker>},
     {"board_hud", board_hud},
     {"match_result", match_result},
     {"choice", choice},
     {"title", [](engine::Vec2) { return std::make_unique<varendali::TitleScreen>(); }},
+    {"gear", gear},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_coach.h"
 #include "ui/board_hud.h"
+#include "ui/equip_panel.h"
 #include "ui/gear_row.h"
 #include "ui/match_result_overlay.h"
 #include "ui/story_feed.h"
@@ -286,6 +287,25 @@ TEST_F(BoardSceneTest, TheSceneFreedMidMatchLeavesNothingRunning) {
     advance(1.0, 0.05);
     EXPECT_EQ(root().find_child(BoardScene::NODE_NAME), nullptr);
     EXPECT_EQ(tree.tween_count(), 0u);
+}
+
+// The board's own gear panel: the gear row opens it over the board for the
+// own seat, node taps and coach targets wait, and done closes it again.
+TEST_F(BoardSceneTest, TheGearRowOpensTheBoardsOwnGearPanel) {
+    open();
+    auto* panel = dynamic_cast<EquipPanel*>(scene->find_child(EquipPanel::NODE_NAME));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(scene->gear_panel.get(), static_cast<GearManager*>(panel));
+    const int suggested = scene->controller().tutorial_suggestion();
+    click(scene->hud().gear_row());
+    advance(0.05);
+    EXPECT_TRUE(panel->is_visible());
+    EXPECT_EQ(panel->tab(0).text(), scene->controller().own_state()->display_name);
+    EXPECT_TRUE(scene->node_target(suggested).empty());
+    click(panel->footer_button(0));
+    advance(0.05);
+    EXPECT_FALSE(panel->is_visible());
+    EXPECT_FALSE(scene->node_target(suggested).empty());
 }
 
 }  // namespace
