@@ -27,7 +27,7 @@ struct ShaderProgram3D {
     GLuint id = 0;
     GLint model, normal_matrix, view_projection, skinned, color_srgb, bones;
     GLint albedo, use_vertex_color, use_texture, texture, unshaded, roughness, metallic, specular;
-    GLint emission, emission_texture, ambient, camera;
+    GLint emission, emission_texture, ambient, camera, glow;
     GLint dir_direction, dir_color, omni_position, omni_color, omni_range;
 };
 
@@ -99,7 +99,10 @@ uniform vec3 u_dir_color[4];
 uniform vec3 u_omni_position[8];
 uniform vec3 u_omni_color[8];
 uniform float u_omni_range[8];
-out vec4 o_color;
+// Light above u_glow.x, plus the u_glow.y share of all light, for the glow step.
+uniform vec2 u_glow;
+layout(location = 0) out vec4 o_color;
+layout(location = 1) out vec4 o_glow;
 const float PI = 3.14159265;
 // sRGB decoding by a cubic fit (within 0.5 %); exact curves cost pow per value.
 vec3 srgb_to_linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
@@ -158,6 +161,7 @@ void main() {
     }
     float alpha = clamp(albedo.a, 0.0, 1.0);
     o_color = vec4(linear_to_srgb(clamp(color, 0.0, 1.0)) * alpha, alpha);
+    o_glow = vec4(clamp(max(color - u_glow.x, 0.0) + color * u_glow.y, 0.0, 1.0) * alpha, alpha);
 }
 )";
 
@@ -187,6 +191,7 @@ ShaderProgram3D make_program(int dir_lights, int omni_lights) {
     p.emission_texture = u("u_emission_texture");
     p.ambient = u("u_ambient");
     p.camera = u("u_camera");
+    p.glow = u("u_glow");
     p.dir_direction = u("u_dir_direction");
     p.dir_color = u("u_dir_color");
     p.omni_position = u("u_omni_position");
@@ -386,6 +391,8 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
     Vec3 ambient = linear(env.ambient_color, env.ambient_energy);
     glUniform3f(p.ambient, ambient.x, ambient.y, ambient.z);
     glUniform1i(p.texture, 0);
+    // Without a glow source nothing reads the second output.
+    glUniform2f(p.glow, frame.glow ? frame.glow_threshold : 1e9f, frame.glow ? frame.glow_bloom : 0.0f);
     // Arrays go up whole: only element 0 of a uniform array has a location to rely on.
     float dir_direction[MAX_DIRECTIONAL_LIGHTS * 3] = {}, dir_color[MAX_DIRECTIONAL_LIGHTS * 3] = {};
     for (std::size_t i = 0; i < _dir_lights.size(); ++i) {

@@ -46,6 +46,10 @@ public:
         int height = 0;
         bool flip_y = true;        // rows stored top row first (off-screen targets)
         bool transparent = false;  // clear to transparent with a CLEAR background
+        // A glow source is bound as the second colour output (see GlowEffect).
+        bool glow = false;
+        float glow_threshold = 1.0f;
+        float glow_bloom = 0.0f;
     };
 
     // Draws the world below `world` as `camera` sees it into the bound

@@ -109,7 +109,14 @@ bool View3D::render() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target_fbo);
     if (_msaa_fbo) glBindFramebuffer(GL_FRAMEBUFFER, _msaa_fbo);
     Renderer3D::Frame frame{_width, _height, true, _transparent};
+    if (_glow.enabled && !_msaa_fbo) {
+        if (!_glow_effect) _glow_effect = std::make_unique<GlowEffect>();
+        frame.glow = _glow_effect->begin(_width, _height);
+        frame.glow_threshold = _glow.hdr_threshold;
+        frame.glow_bloom = _glow.bloom;
+    }
     bool ok = _renderer.render(*this, *cam, _environment, frame);
+    if (frame.glow) _glow_effect->finish(static_cast<unsigned>(target_fbo), _glow);
     if (ok && _msaa_fbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaa_fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target_fbo));

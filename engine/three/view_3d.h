@@ -26,6 +26,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/node.h"
 #include "engine/three/environment.h"
+#include "engine/three/glow_effect.h"
 #include "engine/three/renderer_3d.h"
 
 namespace engine {
@@ -55,6 +56,9 @@ public:
     void set_update_mode(UpdateMode mode) { _update_mode = mode; }
     Environment& environment() { return _environment; }
     const Environment& environment() const { return _environment; }
+    // The glow post step (off by default; left out for multisampled views).
+    GlowEffect::Settings& glow() { return _glow; }
+    const GlowEffect::Settings& glow() const { return _glow; }
 
     Camera3D* camera() const;
     // Whether this process can draw (a GL context exists).
@@ -85,6 +89,8 @@ private:
     int _msaa = 0;
     UpdateMode _update_mode = UpdateMode::ALWAYS;
     Environment _environment;
+    GlowEffect::Settings _glow;
+    std::unique_ptr<GlowEffect> _glow_effect;
     Renderer3D _renderer;
     std::unique_ptr<RenderTarget> _target;
     std::shared_ptr<Texture> _no_texture;
