@@ -71,6 +71,7 @@ void BattleArena::clear_stage() {
     _strikes.clear();
     _waiting_falls.clear();
     _fallen.clear();
+    _falls_moving = 0;
     std::vector<std::unique_ptr<engine::Node>> gone;
     while (!children().empty()) gone.push_back(remove_child(*children().back()));
 }

@@ -147,6 +147,8 @@ public:
     std::size_t strikes_on_way() const { return _strikes.size(); }
     bool fall_waiting(std::int64_t fighter) const { return _waiting_falls.count(fighter) > 0; }
     bool has_fallen(std::int64_t fighter) const { return _fallen.count(fighter) > 0; }
+    // No blow on its way, no fall waiting for one and none still moving.
+    bool settled() const { return _strikes.empty() && _waiting_falls.empty() && _falls_moving == 0; }
 
 private:
     struct Figure {
@@ -193,6 +195,7 @@ private:
     engine::Weak<engine::Camera3D> _camera;
     engine::Weak<engine::Node3D> _floor;
     engine::Weak<engine::Node3D> _ring;
+    int _falls_moving = 0;
     bool _plain_floor = false;
     bool _boss = false;
     std::int64_t _shot = 0;

@@ -243,6 +243,9 @@ void BattleArena::start_fall(std::int64_t fighter) {
         .set_ease(engine::Ease::IN);
     tween.tween_property(*fallen, &Node3D::position, &Node3D::set_position, Vec3{at.x, FALL_LAST_DROP, at.z},
                          FALL_SETTLE_TIME);
+    ++_falls_moving;
+    // Bound to the body: a rebuild that frees it also resets the count.
+    tween.tween_callback([this] { --_falls_moving; });
 }
 
 }  // namespace varendali
