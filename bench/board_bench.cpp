@@ -60,7 +60,7 @@ Setup* setup() {
         made->board_window = Window::make(static_cast<int>(VIEWPORT.x), static_cast<int>(VIEWPORT.y));
         made->wide_window = Window::make(static_cast<int>(WIDE.x), static_cast<int>(WIDE.y));
         made->tree = std::make_unique<engine::SceneTree>(&made->clock);
-        engine::Gui::of(*made->tree).set_viewport_size(VIEWPORT);
+        engine::Gui::of(*made->tree).set_window_size(VIEWPORT);
         made->tree->root().add<varendali::SfxPlayer>();
         auto start = std::chrono::steady_clock::now();
         made->scene = &made->tree->root().add<varendali::BoardScene>();
@@ -98,7 +98,7 @@ void board_case(benchmark::State& state, bool wide) {
     Setup* s = setup();
     if (!s || !s->board_window || !s->wide_window) return state.SkipWithError("no GL");
     Window& window = wide ? *s->wide_window : *s->board_window;
-    engine::Gui::of(*s->tree).set_viewport_size(window.size());
+    engine::Gui::of(*s->tree).set_window_size(window.size());
     s->tree->frame(1.0 / 60);
     double board = 0, floor = 0;
     std::int64_t frames = 0;
@@ -116,7 +116,7 @@ void board_case(benchmark::State& state, bool wide) {
     state.counters["ratio_to_floor"] = frames > 0 && floor > 0 ? board / floor : 0;
     state.counters["scene_setup_ms"] = s->setup_seconds * 1000;
     state.counters["backdrop_shown"] = s->scene->backdrop() && s->scene->backdrop()->is_visible() ? 1 : 0;
-    engine::Gui::of(*s->tree).set_viewport_size(VIEWPORT);
+    engine::Gui::of(*s->tree).set_window_size(VIEWPORT);
 }
 
 void BM_BoardFrame(benchmark::State& state) { board_case(state, false); }

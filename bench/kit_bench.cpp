@@ -30,7 +30,7 @@ Gallery& gallery() {
     static Gallery* g = [] {
         auto* made = new Gallery();  // kept for the process, like the context
         made->tree = std::make_unique<engine::SceneTree>(&made->clock);
-        engine::Gui::of(*made->tree).set_viewport_size(VIEWPORT);
+        engine::Gui::of(*made->tree).set_window_size(VIEWPORT);
         made->tree->root().add_child(kit_gallery::make(VIEWPORT));
         made->tree->advance(0.1);
         return made;

@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/app.h"
+#include "engine/ui/gui.h"
 #include "shot_screens.h"
 
 namespace {
@@ -43,6 +44,6 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::App app(*options);
     if (!app.init()) return 1;
-    app.tree().root().add_child(screen->make(app.viewport_size()));
+    app.tree().root().add_child(screen->make(engine::Gui::of(app.tree()).viewport_size()));
     return app.run();
 }

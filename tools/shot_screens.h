@@ -15,7 +15,8 @@ namespace shot {
 struct ShotScreen {
     const char* name;
     const char* about;
-    // Builds the screen for a window of `size` pixels; it is added under the tree's root.
+    // Builds the screen for a window of `size` units (engine/render/window_units.h);
+    // it is added under the tree's root.
     std::unique_ptr<engine::Node> (*make)(engine::Vec2 size);
 };
 

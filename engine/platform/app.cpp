@@ -131,7 +131,7 @@ void App::update_sizes() {
     bool first = _viewport == Vec2{};
     _viewport = size;
     // Top-level controls anchor to the window.
-    Gui::of(_tree).set_viewport_size(_viewport);
+    Gui::of(_tree).set_window_size(_viewport);
     if (!first) _resized.emit(_viewport);
 }
 

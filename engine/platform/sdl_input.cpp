@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/render/window_units.h"
+
 namespace engine {
 
 void SdlInput::set_sizes(Vec2 window, Vec2 drawable) {
@@ -11,10 +13,10 @@ void SdlInput::set_sizes(Vec2 window, Vec2 drawable) {
     _drawable = drawable;
 }
 
-Vec2 SdlInput::window_to_pixels(float x, float y) const {
+Vec2 SdlInput::window_to_units(float x, float y) const {
     float sx = _window.x > 0 ? _drawable.x / _window.x : 1.0f;
     float sy = _window.y > 0 ? _drawable.y / _window.y : 1.0f;
-    return {x * sx, y * sy};
+    return Vec2{x * sx, y * sy} / WindowUnits::scale(_drawable);
 }
 
 int SdlInput::fingers_down() const {
@@ -80,14 +82,14 @@ void SdlInput::translate_mouse(const SDL_Event& e, std::vector<InputEvent>& out)
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
             int button = button_of(e.button.button);
             if (!button) return;
-            _mouse = window_to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            _mouse = window_to_units(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             out.push_back(InputEvent::mouse_button(button, e.type == SDL_MOUSEBUTTONDOWN, _mouse));
             return;
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            _mouse = window_to_pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            Vec2 rel = window_to_pixels(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+            _mouse = window_to_units(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            Vec2 rel = window_to_units(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
             out.push_back(InputEvent::mouse_motion(_mouse, rel));
             return;
         }
@@ -104,11 +106,12 @@ void SdlInput::translate_mouse(const SDL_Event& e, std::vector<InputEvent>& out)
 
 void SdlInput::translate_finger(const SDL_Event& e, std::vector<InputEvent>& out) {
     if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
-    const Vec2 pos{e.tfinger.x * _drawable.x, e.tfinger.y * _drawable.y};
+    const Vec2 units = WindowUnits::size(_drawable);
+    const Vec2 pos{e.tfinger.x * units.x, e.tfinger.y * units.y};
     if (e.type == SDL_FINGERMOTION) {
         int index = finger_index(e.tfinger.fingerId, false);
         if (index < 0) return;
-        out.push_back(InputEvent::drag(index, pos, {e.tfinger.dx * _drawable.x, e.tfinger.dy * _drawable.y}));
+        out.push_back(InputEvent::drag(index, pos, {e.tfinger.dx * units.x, e.tfinger.dy * units.y}));
         return;
     }
     bool down = e.type == SDL_FINGERDOWN;

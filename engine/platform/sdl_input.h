@@ -2,7 +2,8 @@
 // SdlInput: turns SDL events into the engine's InputEvents. Touch and
 // mouse stay apart: SDL's synthetic mouse events made from touches (and
 // touches made from the mouse) are dropped, so a finger never arrives as
-// a mouse button. Positions are in drawable pixels of the window.
+// a mouse button. Positions are in window units (engine/render/window_units.h),
+// the space every control lays out in.
 //
 // Fingers get small indices (0 for the first finger down, then the lowest
 // free one) that stay the same from touch-down through drags to touch-up.
@@ -33,7 +34,7 @@ private:
     void translate_finger(const SDL_Event& event, std::vector<InputEvent>& out);
     int finger_index(std::int64_t id, bool allocate);
     void release_finger(std::int64_t id);
-    Vec2 window_to_pixels(float x, float y) const;
+    Vec2 window_to_units(float x, float y) const;
 
     Vec2 _window{1408, 768};
     Vec2 _drawable{1408, 768};

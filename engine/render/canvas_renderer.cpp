@@ -4,24 +4,25 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_item.h"
+#include "engine/render/window_units.h"
 #include "engine/scene/canvas_layer.h"
 
 namespace engine {
 
-Transform2D CanvasRenderer::layer_transform(const CanvasLayer& layer, Vec2 viewport) {
+Transform2D CanvasRenderer::layer_transform(const CanvasLayer& layer, Vec2 units) {
     Vec2 fit = layer.fit_size();
     if (fit.x <= 0 || fit.y <= 0) return Transform2D::identity();
-    return Transform2D::fit(fit, viewport);
+    return Transform2D::fit(fit, units);
 }
 
-void CanvasRenderer::find_layers(Node& node, Vec2 viewport) {
+void CanvasRenderer::find_layers(Node& node, const Transform2D& to_pixels, Vec2 units) {
     for (const auto& child : node.children()) {
         if (auto* layer = dynamic_cast<CanvasLayer*>(child.get())) {
             if (layer->is_visible())
-                _layers.push_back(
-                    {layer, layer->layer(), static_cast<int>(_layers.size()), layer_transform(*layer, viewport)});
+                _layers.push_back({layer, layer->layer(), static_cast<int>(_layers.size()),
+                                   to_pixels * layer_transform(*layer, units)});
         }
-        find_layers(*child, viewport);
+        find_layers(*child, to_pixels, units);
     }
 }
 
@@ -52,9 +53,10 @@ void CanvasRenderer::collect(Node& node, const State& state) {
 }
 
 void CanvasRenderer::draw(Node& root, Canvas& canvas, Vec2 viewport) {
+    const Transform2D to_pixels = WindowUnits::to_pixels(viewport);
     _layers.clear();
-    _layers.push_back({&root, 0, 0, Transform2D::identity()});
-    find_layers(root, viewport);
+    _layers.push_back({&root, 0, 0, to_pixels});
+    find_layers(root, to_pixels, WindowUnits::size(viewport));
     // Sorting by (layer, order) keeps tree order for equal layers without a stable sort's buffer.
     std::sort(_layers.begin(), _layers.end(), [](const Layer& a, const Layer& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;

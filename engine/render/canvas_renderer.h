@@ -1,13 +1,15 @@
 #pragma once
 // CanvasRenderer: the drawing driver. Each frame it walks the scene tree's
 // canvas layers in layer order (ties in tree order; nodes outside any
-// CanvasLayer form layer 0 in window space) and draws their visible
-// CanvasItems onto a Canvas, sorted by absolute z index, each under its
-// transform, clip and modulate.
+// CanvasLayer form layer 0) and draws their visible CanvasItems onto a
+// Canvas, sorted by absolute z index, each under its transform, clip and
+// modulate.
 //
-// A layer with a fit size (CanvasLayer::set_fit_size) is drawn in that
-// design space scaled uniformly to fit the viewport and centred; the
-// transform is `layer_transform`, which input code uses to map pointers.
+// Everything is drawn in window units (WindowUnits: the window is 768 units
+// high), so a screen laid out in units is right at every window size. A
+// layer with a fit size (CanvasLayer::set_fit_size) is drawn in that design
+// space scaled uniformly to fit the window's units and centred; that map is
+// `layer_transform`, which input code uses to map pointers (in units).
 // Its lists are kept between frames: drawing allocates nothing once warm.
 //
 // Lifetime: the layer and item pointers it collects are used only inside
@@ -29,12 +31,14 @@ class Node;
 
 class CanvasRenderer {
 public:
+    // `viewport` is the target's size in pixels.
     void draw(Node& root, Canvas& canvas, Vec2 viewport);
     // Items drawn in the last `draw`.
     int items_drawn() const { return _items_drawn; }
 
-    // Design space to viewport pixels for a layer (identity without a fit size).
-    static Transform2D layer_transform(const CanvasLayer& layer, Vec2 viewport);
+    // A layer's design space to window units, for a window `units` in size
+    // (identity without a fit size).
+    static Transform2D layer_transform(const CanvasLayer& layer, Vec2 units);
 
 private:
     struct Layer {
@@ -60,7 +64,7 @@ private:
         int z;
     };
 
-    void find_layers(Node& node, Vec2 viewport);
+    void find_layers(Node& node, const Transform2D& to_pixels, Vec2 units);
     void collect(Node& node, const State& state);
 
     std::vector<Layer> _layers;

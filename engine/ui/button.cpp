@@ -197,6 +197,10 @@ void Button::activate() {
 void Button::_draw(Canvas& canvas) {
     const Rect2 whole{{0, 0}, size()};
     if (auto box = state_box()) box->draw(canvas, whole);
+    // The focus box goes between the face and the content: drawn last, a
+    // focus style with a fill would hide the label.
+    if (has_focus())
+        if (auto focus = theme_stylebox("focus")) focus->draw(canvas, whole);
     Rect2 inner = whole;
     if (auto normal = theme_stylebox("normal")) inner = normal->content_rect(whole);
     sync_layout();
@@ -228,8 +232,6 @@ void Button::_draw(Canvas& canvas) {
         float y = inner.position.y + std::floor((inner.size.y - _layout.size().y) * 0.5f);
         _layout.draw(canvas, {left, y}, style);
     }
-    if (has_focus())
-        if (auto focus = theme_stylebox("focus")) focus->draw(canvas, whole);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Button: a control that is pressed by a click, a tap or (when focused) the
-// Enter or Space key. It draws one of five theme boxes ("normal", "hover",
-// "pressed", "disabled", and "focus" over the others while focused), its
-// text in the colour of its state, and an optional icon left of the text.
+// Enter or Space key. It draws one of four theme boxes ("normal", "hover",
+// "pressed", "disabled"), then "focus" over it while focused, then its text
+// in the colour of its state and an optional icon left of the text, so no
+// focus style ever hides the label.
 // Child controls may fill it instead of text (children anchored across it
 // count toward its minimum size); they should ignore the pointer so presses
 // reach the button.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/render/canvas_renderer.h"
+#include "engine/render/window_units.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/control.h"
@@ -76,13 +77,16 @@ void Gui::_exit_tree() {
 
 void Gui::_process(double delta) { update_tooltip(delta); }
 
-void Gui::set_viewport_size(Vec2 size) {
-    if (size == _viewport_size) return;
-    _viewport_size = size;
+void Gui::set_window_size(Vec2 pixels) {
+    if (pixels == _window_size) return;
+    _window_size = pixels;
+    _viewport_size = WindowUnits::size(pixels);
     if (tree())
         for (auto& root : roots()) root.control->queue_layout();
-    _viewport_resized.emit(size);
+    _viewport_resized.emit(_viewport_size);
 }
+
+float Gui::unit_scale() const { return WindowUnits::scale(_window_size); }
 
 namespace {
 const CanvasLayer* layer_above(const Node& node) {

@@ -8,6 +8,10 @@
 // tree's interface hook, so a frame's input goes: `_input`, then controls,
 // then `_unhandled_input`.
 //
+// Everything here is in window units (engine/render/window_units.h): the
+// platform's input arrives in them and the drawing driver scales them to
+// pixels, so no control ever sees a window pixel.
+//
 // Pointer dispatch: the controls under the pointer are tried from the top
 // (highest canvas layer, last drawn) down. A control with filter IGNORE is
 // looked through; the event goes to the control hit and then up its parent
@@ -48,17 +52,25 @@ public:
     // The dispatcher of the running tree, or nullptr.
     static Gui* find();
 
-    // The window's drawable size in pixels (pointer events come in these).
+    // The window's drawable size in pixels, as the platform reports it.
+    Vec2 window_size() const { return _window_size; }
+    void set_window_size(Vec2 pixels);
+    // The older name of `set_window_size` (window pixels, not units).
+    void set_viewport_size(Vec2 pixels) { set_window_size(pixels); }
+    // The window in window units (WindowUnits: 768 high, as wide as that
+    // leaves): what every screen lays out in and what pointer events are in.
     Vec2 viewport_size() const { return _viewport_size; }
-    void set_viewport_size(Vec2 size);
-    // After every change of the viewport size (screens that refit themselves).
+    // Window pixels per unit (1.40625 on a 1080-pixel-high phone).
+    float unit_scale() const;
+    // After every change of the window's size, with the new size in units
+    // (screens that refit themselves).
     Sink<Vec2>& viewport_resized() { return _viewport_resized; }
     // What a top-level control under `node` is anchored to: its canvas
-    // layer's fit size when it has one, else the viewport.
+    // layer's fit size when it has one, else the viewport (in units).
     Vec2 area_size_for(const Node& node) const;
-    // Layer space of `node`'s canvas layer to window pixels.
+    // Layer space of `node`'s canvas layer to window units.
     Transform2D layer_transform_for(const Node& node) const;
-    // A window-pixel event in `control`'s local space.
+    // An event (positions in window units) in `control`'s local space.
     InputEvent to_local(const Control& control, const InputEvent& event) const;
 
     // Lays out every control marked since the last pass.
@@ -81,7 +93,7 @@ public:
     // The shown tooltip text, "" when none shows.
     const std::string& tooltip_shown() const { return _tooltip_text; }
 
-    // The controls under a screen point from the top down (for tests and tools).
+    // The controls under a point (window units) from the top down (for tests and tools).
     std::vector<Control*> controls_at(Vec2 point);
 
     // Called by controls leaving the tree.
@@ -97,7 +109,7 @@ private:
         Control* control;
         int layer;
         int order;
-        Transform2D to_layer;  // window pixels to layer space
+        Transform2D to_layer;  // window units to layer space
     };
     struct Walk {
         Control* handled_by = nullptr;
@@ -128,6 +140,7 @@ private:
     void hide_tooltip();
     bool is_layer_visible(const Node& node) const;
 
+    Vec2 _window_size = DEFAULT_VIEWPORT;
     Vec2 _viewport_size = DEFAULT_VIEWPORT;
     std::vector<Weak<Control>> _dirty;
     std::vector<Weak<Control>> _pending_focus;

@@ -96,7 +96,7 @@ void BoardHud::hide_travel() { _travel->hide(); }
 bool BoardHud::is_asking_travel() const { return _travel->is_visible(); }
 
 namespace {
-// A control's rectangle in window pixels, through its layer's fit.
+// A control's rectangle in window units, through its layer's fit.
 Rect2 on_screen(const Control& control) {
     engine::Gui* gui = control.gui();
     Rect2 local = control.global_rect();

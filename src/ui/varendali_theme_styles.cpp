@@ -100,7 +100,10 @@ void VarendaliTheme::make_primary(engine::Button& button, int font_size) {
     button.add_theme_stylebox_override("normal", button_box(GOLD_TOP, GOLD_BOTTOM, TRIM_BRIGHT, 2));
     button.add_theme_stylebox_override(
         "hover", button_box(GOLD_TOP.lightened(0.12f), GOLD_BOTTOM.lightened(0.10f), PARCHMENT, 2));
-    button.add_theme_stylebox_override("focus", button_box(GOLD_TOP, GOLD_BOTTOM, PARCHMENT, 3));
+    // A ring over the gold face, so focus still shows hover and press under it.
+    auto focus = flat({0, 0, 0, 0}, PARCHMENT, 3, 12);
+    focus->set_draw_center(false);
+    button.add_theme_stylebox_override("focus", focus);
     button.add_theme_stylebox_override("pressed", button_box(GOLD_BOTTOM, GOLD_TOP.darkened(0.10f), TRIM, 2));
     for (const char* colour :
          {"font_color", "font_hover_color", "font_focus_color", "font_pressed_color", "font_hover_pressed_color"})
@@ -158,7 +161,8 @@ void button_look(engine::Theme& theme) {
     theme.set_color("Button", "font_focus_color", VT::PARCHMENT);
     theme.set_color("Button", "font_pressed_color", VT::TRIM);
     theme.set_color("Button", "font_hover_pressed_color", VT::TRIM_BRIGHT);
-    theme.set_color("Button", "font_disabled_color", VT::PARCHMENT_DIM.with_alpha(0.6f));
+    // Dimmed with its face, yet still readable on a dimmed painted face.
+    theme.set_color("Button", "font_disabled_color", VT::PARCHMENT_DIM);
     theme.set_font_size("Button", "font_size", VT::FONT_SIZE_BUTTON);
     theme.set_font("Button", "font", VT::heading_font());
 }

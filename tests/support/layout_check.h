@@ -19,17 +19,19 @@ namespace testing_support {
 
 struct ScreenSize {
     const char* name;
-    engine::Vec2 size;
+    engine::Vec2 window;  // pixels; screens lay out in its window units
 };
 
-// Phone 16:9 and 20:9, tablet 4:3.
+// Tablet 4:3, the 16:9 design size, phones at 20:9 and 21:9.
 inline constexpr ScreenSize LANDSCAPE_SIZES[] = {
-    {"16:9", {1366, 768}},
-    {"20:9", {1707, 768}},
-    {"4:3", {1024, 768}},
+    {"1024x768", {1024, 768}},
+    {"1408x768", {1408, 768}},
+    {"2400x1080", {2400, 1080}},
+    {"2520x1080", {2520, 1080}},
 };
 
-// Every problem of the shown controls under `root`, one line each.
+// Every problem of the shown controls under `root` in a window of
+// `viewport` units, one line each.
 std::vector<std::string> layout_problems(engine::Node& root, engine::Vec2 viewport);
 
 // A screen the layout test opens at every size: its name and a factory that

@@ -304,7 +304,6 @@ std::unique_ptr<engine::Node> make(Vec2 size) {
     // The coach shows only while the tutorial runs: give it fresh progress.
     std::string folder = (std::filesystem::temp_directory_path() / "varendali-kit-gallery-XXXXXX").string();
     if (mkdtemp(folder.data())) setenv("VARENDALI_DATA_DIR", folder.c_str(), 1);
-    if (engine::SceneTree* tree = engine::SceneTree::instance()) engine::Gui::of(*tree).set_viewport_size(size);
 
     auto screen = std::make_unique<Control>("KitGallery");
     screen->set_anchors_preset(Control::Preset::FULL_RECT);

@@ -107,6 +107,28 @@ TEST_F(CanvasRendererTest, AFittedLayerScalesItsDesignSpaceUniformlyAndCentresIt
     }
 }
 
+// Layer 0 and layers without a fit are drawn in window units: the window is
+// 768 units high whatever its pixels, so a screen laid out in units grows
+// with the window instead of shrinking on a dense phone.
+TEST_F(CanvasRendererTest, UnfittedLayersAreDrawnInWindowUnits) {
+    root().add<Named>("root item", Vec2{100, 700});
+    auto& hud = root().add<engine::CanvasLayer>("Hud", 3);
+    hud.add<Named>("hud item", Vec2{100, 700});
+    const struct {
+        Vec2 window;
+        float scale;
+    } cases[] = {{{1408, 768}, 1}, {{2400, 1080}, 1.40625f}, {{1024, 768}, 1}, {{800, 384}, 0.5f}};
+    for (const auto& c : cases) {
+        draw(c.window);
+        for (const char* name : {"root item", "hud item"}) {
+            const engine::Transform2D& t = text_of(name).transform;
+            EXPECT_NEAR(t.xform({0, 0}).x, 100 * c.scale, 0.01f) << name << " at " << c.window.x;
+            EXPECT_NEAR(t.xform({0, 0}).y, 700 * c.scale, 0.01f) << name << " at " << c.window.x;
+            EXPECT_NEAR(t.scale_factor(), c.scale, 1e-5f) << name << ": text is rasterised at the scaled size";
+        }
+    }
+}
+
 TEST_F(CanvasRendererTest, ModulateTintsTheSubtreeAndSelfModulateOnlyTheItem) {
     auto& a = root().add<Named>("a");
     auto& child = a.add<Named>("child");

@@ -135,3 +135,26 @@ TEST_F(GlCanvasTest, AJoinedBatchNeverSlipsUnderAnEarlierDrawItCovers) {
     EXPECT_EQ(img.get_pixel(22, 22).to_rgba32(), 0xff0000ffu);
     EXPECT_EQ(canvas.last_stats().draw_calls, 3);
 }
+
+// Screens are drawn in window units scaled to the window; their text must be
+// rasterised at the scaled size, never a small bitmap stretched.
+TEST_F(GlCanvasTest, ScaledTextIsRasterisedAtItsPixelSize) {
+    auto font = engine::Font::default_font();
+    ASSERT_TRUE(font);
+    canvas.push_scale(1.40625f);
+    canvas.draw_text(font, 32, {8, 32}, "H");
+    canvas.pop_transform();
+    Image scaled = finish();
+    target->bind();
+    GlCanvas::clear({0, 0, 0, 1});
+    canvas.begin(64, 64, true);
+    canvas.draw_text(font, 45, {11, 45}, "H");
+    Image direct = finish();
+    int lit = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            EXPECT_EQ(scaled.get_pixel(x, y).to_rgba32(), direct.get_pixel(x, y).to_rgba32()) << x << "," << y;
+            lit += direct.get_pixel(x, y).r > 0.5f;
+        }
+    EXPECT_GT(lit, 100);
+}

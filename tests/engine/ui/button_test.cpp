@@ -88,12 +88,16 @@ TEST_F(Buttons, EachStateDrawsItsBoxAndTextColour) {
     tree.push_input(InputEvent::mouse_button(1, false, {600, 500}));
 }
 
-TEST_F(Buttons, TheFocusBoxIsDrawnOverTheStateBox) {
+TEST_F(Buttons, TheFocusBoxIsDrawnOverTheStateBoxAndUnderTheLabel) {
     button->grab_focus();
     auto lines = button->drawn().of_kind(CanvasCommand::Kind::POLYLINE);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->color, Color::hex("fff2b6"));
-    EXPECT_EQ(button->drawn().drawing().back()->kind, CanvasCommand::Kind::POLYLINE);
+    auto drawing = button->drawn().drawing();
+    ASSERT_EQ(drawing.size(), 3u);
+    EXPECT_EQ(drawing[0]->kind, CanvasCommand::Kind::POLYGON);
+    EXPECT_EQ(drawing[1]->kind, CanvasCommand::Kind::POLYLINE);
+    EXPECT_EQ(drawing[2]->kind, CanvasCommand::Kind::TEXT) << "a filled focus box would hide a label drawn under it";
 }
 
 TEST_F(Buttons, AToggleButtonKeepsItsStateAndAnnouncesIt) {

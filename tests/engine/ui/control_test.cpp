@@ -27,12 +27,12 @@ TEST_F(Controls, PresetsPlaceAControlOfItsMinimumSizeInTheViewport) {
     const Case cases[] = {
         {Control::Preset::TOP_LEFT, 10, {{10, 10}, {100, 40}}},
         {Control::Preset::TOP_RIGHT, 10, {{690, 10}, {100, 40}}},
-        {Control::Preset::BOTTOM_RIGHT, 0, {{700, 560}, {100, 40}}},
-        {Control::Preset::CENTER, 0, {{350, 280}, {100, 40}}},
-        {Control::Preset::CENTER_BOTTOM, 20, {{350, 540}, {100, 40}}},
+        {Control::Preset::BOTTOM_RIGHT, 0, {{700, 728}, {100, 40}}},
+        {Control::Preset::CENTER, 0, {{350, 364}, {100, 40}}},
+        {Control::Preset::CENTER_BOTTOM, 20, {{350, 708}, {100, 40}}},
         {Control::Preset::TOP_WIDE, 5, {{5, 5}, {790, 40}}},
-        {Control::Preset::FULL_RECT, 0, {{0, 0}, {800, 600}}},
-        {Control::Preset::FULL_RECT, 16, {{16, 16}, {768, 568}}},
+        {Control::Preset::FULL_RECT, 0, {{0, 0}, {800, 768}}},
+        {Control::Preset::FULL_RECT, 16, {{16, 16}, {768, 736}}},
     };
     for (const Case& c : cases) {
         auto& control = root().add<Sized>(Vec2{100, 40});
@@ -50,10 +50,37 @@ TEST_F(Controls, AnchoredControlsFollowTheViewportAndKeepTheirOffsets) {
     bar.set_offset(Control::SIDE_TOP, -60);
     bar.set_offset(Control::SIDE_BOTTOM, -10);
     settle();
-    EXPECT_EQ(bar.rect(), (Rect2{{0, 540}, {800, 50}}));
-    Gui::of(tree).set_viewport_size({1408, 768});
+    EXPECT_EQ(bar.rect(), (Rect2{{0, 708}, {800, 50}}));
+    Gui::of(tree).set_window_size({1408, 768});
     settle();
     EXPECT_EQ(bar.rect(), (Rect2{{0, 708}, {1408, 50}}));
+}
+
+// The window is always 768 units high: a phone's extra pixels make
+// everything bigger, not the screen roomier.
+TEST_F(Controls, TopLevelControlsLayOutInWindowUnitsAtEveryWindowSize) {
+    auto& bar = root().add<Control>();
+    bar.set_anchors_preset(Control::Preset::BOTTOM_WIDE);
+    bar.set_offset(Control::SIDE_TOP, -60);
+    bar.set_offset(Control::SIDE_BOTTOM, -10);
+    const struct {
+        Vec2 window;
+        float units_wide;
+        float scale;
+    } cases[] = {{{1408, 768}, 1408, 1},
+                 {{2400, 1080}, 1706.67f, 1.40625f},
+                 {{1024, 768}, 1024, 1},
+                 {{2816, 1536}, 1408, 2},
+                 {{2520, 1080}, 1792, 1.40625f}};
+    for (const auto& c : cases) {
+        Gui::of(tree).set_window_size(c.window);
+        settle();
+        EXPECT_NEAR(gui().viewport_size().x, c.units_wide, 0.01f) << c.window.x;
+        EXPECT_EQ(gui().viewport_size().y, 768);
+        EXPECT_FLOAT_EQ(gui().unit_scale(), c.scale);
+        EXPECT_NEAR(bar.rect().size.x, c.units_wide, 0.01f);
+        EXPECT_EQ(bar.rect().position.y, 708);
+    }
 }
 
 TEST_F(Controls, AControlNeverShrinksBelowItsMinimumAndCentredOnesGrowBothWays) {
@@ -62,7 +89,7 @@ TEST_F(Controls, AControlNeverShrinksBelowItsMinimumAndCentredOnesGrowBothWays) 
     settle();
     centred.need({200, 100});
     settle();
-    EXPECT_EQ(centred.rect(), (Rect2{{300, 250}, {200, 100}}));
+    EXPECT_EQ(centred.rect(), (Rect2{{300, 334}, {200, 100}}));
 
     auto& left = root().add<Sized>(Vec2{50, 20});
     left.set_size({10, 10});

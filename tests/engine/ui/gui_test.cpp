@@ -108,7 +108,7 @@ TEST_F(Dispatch, PointerFiltersAcrossLayers) {
 }
 
 TEST_F(Dispatch, APointerThatOnlyPassedGoesOnToUnhandledInput) {
-    probe(*high, "glass", {{0, 0}, {800, 600}}, Filter::PASS);
+    probe(*high, "glass", {{0, 0}, {800, 768}}, Filter::PASS);
     press({10, 10});
     EXPECT_EQ(journal, (Journal{"glass:press", "unhandled:press"}));
 }
@@ -308,16 +308,25 @@ TEST_F(Dispatch, ATooltipShowsAfterTheMouseRestsAndHidesWhenItMoves) {
 namespace {
 
 TEST_F(Dispatch, ALayerDrawnAtAFitSizeMapsThePointerIntoItsDesignSpace) {
-    gui().set_viewport_size({2816, 1536});
+    gui().set_window_size({2816, 1536});
     high->set_fit_size({1408, 768});
     auto& bar = high->add<Probe>("bar", journal);
     bar.set_anchors_preset(Control::Preset::BOTTOM_WIDE);
     bar.set_offset(Control::SIDE_TOP, -100);
     settle();
     EXPECT_EQ(bar.rect(), (engine::Rect2{{0, 668}, {1408, 100}}));
-    press({100, 1500});
+    // Pointers come in window units (1408 x 768 here), the fit's own space.
+    press({50, 750});
     EXPECT_EQ(journal, (Journal{"bar:press"}));
     EXPECT_EQ(bar.last_local, (Vec2{50, 82}));
+    tree.push_input(InputEvent::mouse_button(1, false, {50, 750}));
+    journal.clear();
+    // A 4:3 window shrinks the fitted layer to its width and letterboxes it.
+    gui().set_window_size({2048, 1536});
+    settle();
+    press({512, 640});
+    EXPECT_EQ(journal, (Journal{"bar:press"}));
+    EXPECT_NEAR(bar.last_local.x, 512 * 1408.0f / 1024, 0.01f);
 }
 
 }  // namespace

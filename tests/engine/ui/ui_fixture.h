@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the interface kit's tests: a tree with a dispatcher on a known
-// viewport, and a control whose minimum size a test sets.
+// window, and a control whose minimum size a test sets.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ struct Sized : engine::Control {
 
 class UiTest : public ::testing::Test, public testing_support::TreeFixture {
 protected:
-    void SetUp() override { gui().set_viewport_size({800, 600}); }
+    // A narrow window at one pixel a unit: 800 x 768 units.
+    void SetUp() override { gui().set_window_size({800, 768}); }
     void TearDown() override { engine::Theme::reset_default_theme(); }
     engine::Gui& gui() { return engine::Gui::of(tree); }
     void settle() { gui().flush_layout(); }

@@ -64,7 +64,7 @@ protected:
         MatchInvite::clear();
         engine::TranslationServer::instance().set_locale("en");
         engine::Rng::shared().seed(5);
-        engine::Gui::of(tree).set_viewport_size(window);
+        engine::Gui::of(tree).set_window_size(window);
         root().add<SfxPlayer>();
     }
     void TearDown() override {
@@ -138,7 +138,7 @@ TEST_F(BoardSceneTest, ItComposesTheMatchAndLogsTheBoard) {
         EXPECT_NE(scene->find_child("TokenLayer")->find_child("PlayerToken" + std::to_string(i)), nullptr);
     // The backdrop only shows where the board leaves the window uncovered.
     EXPECT_FALSE(scene->backdrop()->is_visible());
-    engine::Gui::of(tree).set_viewport_size({1792, 768});
+    engine::Gui::of(tree).set_window_size({1792, 768});
     EXPECT_TRUE(scene->backdrop()->is_visible());
     EXPECT_FLOAT_EQ(scene->board_transform().origin.x, 192);
 }
@@ -179,7 +179,7 @@ TEST_F(BoardSceneTest, BattleItemsLeaveTheProfileAndOnlyThenIsItSaved) {
 
 TEST_F(BoardSceneTest, ATapAtAResizedWindowLandsOnTheNodeUnderIt) {
     window = {1024, 768};
-    engine::Gui::of(tree).set_viewport_size(window);
+    engine::Gui::of(tree).set_window_size(window);
     open();
     scene->coach().set_visible(false);
     MatchController& match = scene->controller();

@@ -96,7 +96,7 @@ protected:
     void SetUp() override {
         Tutorial::reset_for_tests();
         engine::TranslationServer::instance().set_locale("en");
-        engine::Gui::of(tree).set_viewport_size({1408, 768});
+        engine::Gui::of(tree).set_window_size({1408, 768});
         sfx = &root().add<varendali::SfxPlayer>();
         coach = &root().add<TutorialCoach>();
         for (auto step : Tutorial::STEPS) {

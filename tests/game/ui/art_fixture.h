@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         varendali::VarendaliTheme::reset_for_tests();
         varendali::RewardIcon::reset_for_tests();
-        gui().set_viewport_size({1408, 768});
+        gui().set_window_size({1408, 768});
     }
     void TearDown() override {
         varendali::VarendaliTheme::reset_for_tests();

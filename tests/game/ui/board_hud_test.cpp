@@ -178,13 +178,13 @@ TEST_F(BoardHudTest, ANameFromOutsideIsPlainTextAndALongOneIsCutNotWidened) {
 }
 
 TEST_F(BoardHudTest, TheBarShrinksEvenlyOnANarrowWindowAndStaysInside) {
-    gui().set_viewport_size({1024, 768});
+    gui().set_window_size({1024, 768});
     advance(0.05);
     EXPECT_LT(hud->bar_scale(), 1.0f);
     const engine::Rect2 bar = gui().layer_transform_for(hud->status_bar()).xform_rect(hud->status_bar().global_rect());
     EXPECT_NEAR(bar.position.x, BoardHud::EDGE, 0.5f);
     EXPECT_NEAR(bar.end().x, 1024 - BoardHud::EDGE, 0.5f);
-    gui().set_viewport_size({1707, 768});
+    gui().set_window_size({1707, 768});
     advance(0.05);
     EXPECT_FLOAT_EQ(hud->bar_scale(), 1.0f);
 }

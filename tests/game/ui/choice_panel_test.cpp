@@ -126,7 +126,7 @@ TEST_F(ChoicePanelTest, ACallerFreedMidQuestionHidesThePanelAndAFreedPanelNeverR
 }
 
 TEST_F(ChoicePanelTest, ANarrowWindowKeepsThePanelInside) {
-    gui().set_viewport_size({1024, 768});
+    gui().set_window_size({1024, 768});
     advance(0.05);
     asker->ask(*panel, "Pick one.", three());
     advance(0.05);

@@ -32,7 +32,7 @@ class HeroDisplayTest : public ::testing::Test, public testing_support::TreeFixt
 protected:
     HeroDisplayTest() : _assets("VARENDALI_ASSETS_DIR", dir.path().string()) {
         HeroDisplay::reset_timings();
-        engine::Gui::of(tree).set_viewport_size({800, 600});
+        engine::Gui::of(tree).set_window_size({800, 600});
         display = &root().add<HeroDisplay>();
         display->set_rect({{10, 20}, {300, 400}});
     }

@@ -156,7 +156,7 @@ TEST_F(ResultOverlayTest, PlayAgainHidesFirstAndTheAcceptKeyChoosesIt) {
 }
 
 TEST_F(ResultOverlayTest, ThePanelStaysInsideANarrowWindow) {
-    gui().set_viewport_size({1024, 768});
+    gui().set_window_size({1024, 768});
     overlay->show_result(standings(), 0, 9);
     advance(0.05);
     const engine::Rect2 panel = overlay->panel().global_rect();

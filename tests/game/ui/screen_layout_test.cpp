@@ -17,10 +17,11 @@ TEST(ScreenLayout, EveryScreenFitsEveryLandscapeSize) {
     for (const testing_support::CheckedScreen& screen : testing_support::checked_screens()) {
         for (const testing_support::ScreenSize& size : testing_support::LANDSCAPE_SIZES) {
             testing_support::TreeFixture fixture;
-            engine::Gui::of(fixture.tree).set_viewport_size(size.size);
-            fixture.root().add_child(screen.make(size.size));
+            engine::Gui& gui = engine::Gui::of(fixture.tree);
+            gui.set_window_size(size.window);
+            fixture.root().add_child(screen.make(gui.viewport_size()));
             fixture.advance(0.1);
-            auto problems = testing_support::layout_problems(fixture.root(), size.size);
+            auto problems = testing_support::layout_problems(fixture.root(), gui.viewport_size());
             EXPECT_TRUE(problems.empty()) << screen.name << " at " << size.name << ":\n  " << [&] {
                 std::string all;
                 for (const auto& p : problems) all += p + "\n  ";
@@ -33,18 +34,18 @@ TEST(ScreenLayout, EveryScreenFitsEveryLandscapeSize) {
 
 TEST(ScreenLayout, TheCheckFindsCutOffAndOverlappingControls) {
     testing_support::TreeFixture fixture;
-    engine::Gui::of(fixture.tree).set_viewport_size({800, 600});
+    engine::Gui::of(fixture.tree).set_window_size({800, 768});
     auto& off = fixture.root().add<engine::Control>("Off");
-    off.set_rect({{700, 500}, {200, 50}});
+    off.set_rect({{700, 700}, {200, 50}});
     auto& row = fixture.root().add<engine::HBoxContainer>("Row");
     auto& a = row.add<engine::Control>("A");
     auto& b = row.add<engine::Control>("B");
     a.set_custom_minimum_size({60, 60});
     b.set_custom_minimum_size({60, 60});
     fixture.advance(0.05);
-    EXPECT_EQ(testing_support::layout_problems(fixture.root(), {800, 600}).size(), 1u);
+    EXPECT_EQ(testing_support::layout_problems(fixture.root(), {800, 768}).size(), 1u);
     b.set_position({30, 0});  // pushed over its neighbour behind the row's back
-    auto problems = testing_support::layout_problems(fixture.root(), {800, 600});
+    auto problems = testing_support::layout_problems(fixture.root(), {800, 768});
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("cut off"), std::string::npos);
     EXPECT_NE(problems[0].find("Off"), std::string::npos);

@@ -211,7 +211,7 @@ TEST_F(Theme, TheSharedThemeIsMadeOnceAndStylesEveryKindOfControl) {
     EXPECT_EQ(theme->default_font_size(), 22);
     EXPECT_EQ(theme->font_size("Button", "font_size"), 24);
     EXPECT_EQ(theme->color("Button", "font_hover_color"), VarendaliTheme::TRIM_BRIGHT);
-    EXPECT_EQ(theme->color("Button", "font_disabled_color"), VarendaliTheme::PARCHMENT_DIM.with_alpha(0.6f));
+    EXPECT_EQ(theme->color("Button", "font_disabled_color"), VarendaliTheme::PARCHMENT_DIM);
     EXPECT_EQ(theme->color("Label", "font_color"), VarendaliTheme::PARCHMENT);
     EXPECT_EQ(theme->constant("Label", "outline_size"), 3);
     EXPECT_EQ(theme->color("Label", "font_shadow_color"), (Color{0, 0, 0, 0.65f}));
