@@ -1,6 +1,8 @@
 #include "engine/render/pixel_cache.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -50,21 +52,26 @@ std::uint64_t PixelCache::hash(std::string_view bytes, std::uint64_t seed) {
 std::optional<Image> PixelCache::load(std::string_view name, std::uint64_t key) {
     const auto path = Storage::file(file_name(name));
     if (path.empty()) return std::nullopt;
-    const std::optional<std::string> file = Files::read(path);
-    if (!file || file->size() < sizeof(Header)) return std::nullopt;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
     Header header;
-    std::memcpy(&header, file->data(), sizeof header);
-    const std::string_view pixels = std::string_view(*file).substr(sizeof header);
+    if (error || size < sizeof header || !in || !in.read(reinterpret_cast<char*>(&header), sizeof header))
+        return std::nullopt;
     const bool fits = std::memcmp(header.magic, MAGIC, sizeof MAGIC) == 0 && header.key == key && header.width >= 1 &&
                       header.height >= 1 && header.width <= MAX_SIDE && header.height <= MAX_SIDE &&
-                      pixels.size() == std::size_t(header.width) * header.height * 4;
-    if (!fits || hash(pixels) != header.checksum) {
-        log::info("render", "cached picture " + file_name(name) + " is stale or damaged; making it again");
-        return std::nullopt;
+                      size - sizeof header == std::uintmax_t(header.width) * header.height * 4;
+    // The pixels go straight into the picture: no second copy of megabytes.
+    Image image;
+    if (fits) {
+        image = Image(static_cast<int>(header.width), static_cast<int>(header.height));
+        std::vector<std::uint8_t>& pixels = image.data();
+        in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+        const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size());
+        if (static_cast<std::size_t>(in.gcount()) == pixels.size() && hash(bytes) == header.checksum) return image;
     }
-    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
-    std::memcpy(image.data().data(), pixels.data(), pixels.size());
-    return image;
+    log::info("render", "cached picture " + file_name(name) + " is stale or damaged; making it again");
+    return std::nullopt;
 }
 
 void PixelCache::store(std::string_view name, std::uint64_t key, const Image& image) {

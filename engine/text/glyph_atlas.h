@@ -4,7 +4,7 @@
 // sample, so shapes and text of a screen share one texture and one batch.
 //
 // Glyphs are packed in shelves and kept for the run. When the texture is
-// full it first grows (1024 -> 2048 -> 4096 square); at the largest size it
+// full it first grows (512 -> 1024 -> 2048 -> 4096 square); at the largest size it
 // is emptied and `generation` goes up, and glyphs are rasterised again as
 // they are next drawn. Positions are kept in texels, so growing needs no
 // change to what was packed.
@@ -46,7 +46,7 @@ public:
         std::vector<std::uint8_t> coverage;
     };
 
-    static constexpr int START_SIZE = 1024;
+    static constexpr int START_SIZE = 512;
     static constexpr int MAX_SIZE = 4096;
 
     GlyphAtlas();

@@ -78,8 +78,7 @@ engine::Image BoardBackdrop::blurred(const engine::Image& art, engine::Color tin
     return out;
 }
 
-BoardBackdrop::BoardBackdrop(std::shared_ptr<engine::Texture> map)
-    : CanvasLayer(NODE_NAME, LAYER), _map(std::move(map)) {
+BoardBackdrop::BoardBackdrop(std::function<engine::Image()> art) : CanvasLayer(NODE_NAME, LAYER), _art(std::move(art)) {
     _picture = &add<engine::DrawControl>("Picture");
     _picture->set_anchors_preset(engine::Control::Preset::FULL_RECT);
     _picture->set_mouse_filter(engine::Control::MouseFilter::IGNORE);
@@ -106,9 +105,10 @@ std::array<engine::Rect2, 4> BoardBackdrop::bands(engine::Vec2 window, engine::R
 }
 
 const std::shared_ptr<engine::Texture>& BoardBackdrop::texture() {
-    if (!_texture && _map && _map->pixels()) {
-        _texture = engine::Texture::from_image(blurred(*_map->pixels()));
-        _map.reset();
+    if (!_texture && _art) {
+        const engine::Image art = _art();
+        _art = nullptr;
+        if (!art.empty()) _texture = engine::Texture::from_image(blurred(art));
     }
     return _texture;
 }

@@ -7,6 +7,7 @@
 // (the board hides the rest anyway).
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -30,8 +31,8 @@ public:
     static constexpr int SAMPLES = 5;
     static constexpr int SPACING = 5;
 
-    // Blurs the pixels `map` keeps, when first shown; then lets `map` go.
-    explicit BoardBackdrop(std::shared_ptr<engine::Texture> map);
+    // The art to blur comes from `art`, asked once, when a band first shows.
+    explicit BoardBackdrop(std::function<engine::Image()> art);
 
     // The art blurred over the sample grid and multiplied by the tint.
     static engine::Image blurred(const engine::Image& art, engine::Color tint = TINT);
@@ -49,7 +50,7 @@ public:
 private:
     void draw(engine::Canvas& canvas, engine::Vec2 size);
 
-    std::shared_ptr<engine::Texture> _map;
+    std::function<engine::Image()> _art;
     std::shared_ptr<engine::Texture> _texture;
     engine::DrawControl* _picture = nullptr;
     engine::Rect2 _board;

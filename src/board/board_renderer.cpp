@@ -130,8 +130,7 @@ void BoardRenderer::ensure_map() {
             art = engine::Image::load(engine::Resources::locate(MAP_PATH).string());
         if (art && !art->empty()) {
             _has_art = true;
-            // The pixels stay for the board scene's backdrop, which is made from them.
-            _map = engine::Texture::from_image(std::move(*art), engine::Texture::Filter::LINEAR, true);
+            _map = engine::Texture::from_image(std::move(*art), engine::Texture::Filter::LINEAR);
             changed();
             return;
         }
@@ -145,6 +144,15 @@ void BoardRenderer::ensure_map() {
         engine::Texture::from_image(ArchipelagoArt::picture(*graph, MAP_SIZE), engine::Texture::Filter::LINEAR, true);
     place_island_names();
     changed();
+}
+
+engine::Image BoardRenderer::map_picture() const {
+    if (_has_art) {
+        std::optional<engine::Image> art = engine::Image::load(engine::Resources::locate(MAP_PATH).string());
+        return art ? std::move(*art) : engine::Image();
+    }
+    const BoardGraph* graph = _graph.get();
+    return graph ? ArchipelagoArt::picture(*graph, MAP_SIZE) : engine::Image();
 }
 
 void BoardRenderer::place_island_names() {

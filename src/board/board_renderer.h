@@ -105,6 +105,10 @@ public:
     // The map picture (painted art, or painted from the graph); nullptr before
     // the renderer entered the tree. Its pixels stay readable for the backdrop.
     const std::shared_ptr<engine::Texture>& map_texture() const { return _map; }
+    // The map's picture made again, for the backdrop (the texture keeps no
+    // pixels): the art file, or the painted map, which is kept between runs
+    // and so reads back quickly. Empty before there is a map.
+    engine::Image map_picture() const;
     // True when the painted art file was found.
     bool has_map_art() const { return _has_art; }
     // Loads the art, or paints the map from the graph, when not done yet.

@@ -93,10 +93,11 @@ void BoardScene::log_layout() const {
 
 void BoardScene::lay_backdrop() {
     // The same picture as the board's own map, painted art or painted from the graph.
-    const auto& map = _renderer->map_texture();
-    const engine::Image* art = map ? map->pixels() : nullptr;
-    if (!art || art->empty()) return;
-    auto backdrop = std::make_unique<BoardBackdrop>(map);
+    if (!_renderer->map_texture()) return;
+    auto backdrop = std::make_unique<BoardBackdrop>([renderer = engine::Weak<BoardRenderer>(_renderer)] {
+        const BoardRenderer* map = renderer.get();
+        return map ? map->map_picture() : engine::Image();
+    });
     _backdrop = backdrop.get();
     add_child(std::move(backdrop));
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/recording_canvas.h"
-#include "engine/render/texture.h"
 #include "engine/ui/draw_control.h"
 
 namespace varendali {
@@ -45,8 +44,11 @@ TEST(BoardBackdrop, ItDrawsOnlyTheBandsTheBoardLeavesFree) {
     EXPECT_TRUE(tall[2].empty());
     EXPECT_TRUE(tall[3].empty());
 
-    BoardBackdrop backdrop(engine::Texture::from_image(engine::Image(1408, 768, engine::Color{0.5f, 0.5f, 0.5f, 1}),
-                                                       engine::Texture::Filter::LINEAR, true));
+    int asked = 0;
+    BoardBackdrop backdrop([&asked] {
+        ++asked;
+        return engine::Image(1408, 768, engine::Color{0.5f, 0.5f, 0.5f, 1});
+    });
     EXPECT_EQ(backdrop.layer(), -1);
     EXPECT_EQ(backdrop.picture().mouse_filter(), engine::Control::MouseFilter::IGNORE);
     backdrop.picture().set_size({1792, 768});
@@ -59,6 +61,7 @@ TEST(BoardBackdrop, ItDrawsOnlyTheBandsTheBoardLeavesFree) {
     EXPECT_NEAR(drawn[1]->source.position.x, 1600 * 1408.0f / 1792, 0.01f);
     backdrop.set_board_rect({{0, 0}, {1792, 768}});
     EXPECT_EQ(backdrop.picture().drawn().count(engine::CanvasCommand::Kind::TEXTURE_RECT), 0u);
+    EXPECT_EQ(asked, 1) << "the art is blurred once, when first shown";
 }
 
 }  // namespace

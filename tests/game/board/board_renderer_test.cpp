@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "board/archipelago_art.h"
 #include "board/board_maps.h"
 #include "engine/render/texture.h"
 #include "support/log_capture.h"
@@ -107,7 +108,8 @@ TEST_F(BoardRendererTest, WithoutTheArtItWarnsOnceAndPaintsTheIslandsFromTheGrap
     EXPECT_EQ(log.warnings(), 1u);
     EXPECT_TRUE(log.contains("Board map art missing at assets/map/varendali_map.png - drawing graph only."));
     ASSERT_NE(r.map_texture(), nullptr);
-    ASSERT_NE(r.map_texture()->pixels(), nullptr);  // kept for the backdrop
+    EXPECT_EQ(r.map_picture().data(), ArchipelagoArt::paint(*graph, {1408, 768}).data())
+        << "made again for the backdrop";
     const auto& drawn = r.drawn();
     EXPECT_EQ(drawn.commands().front().kind, Kind::TEXTURE_RECT);
     // The seven islands are named, and the routes and nodes follow in the same order.
