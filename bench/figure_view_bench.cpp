@@ -59,7 +59,7 @@ void BM_FigureView(benchmark::State& state) {
     double empty_seconds = seconds_per_frame(*empty, 300);
 
     auto view = token_view();
-    auto& figure = static_cast<engine::Node3D&>(view->add_child(varendali::CharacterModels::instantiate(id)));
+    auto& figure = view->add_child(varendali::CharacterModels::instantiate(id));
     engine::AnimationPlayer* player = varendali::CharacterModels::animation_player(&figure);
     varendali::CharacterModels::play_looping(player, varendali::CharacterModels::walk_idle_for(id, player));
     double spent = 0;

@@ -51,6 +51,10 @@ struct PromiseBase {
         void await_resume() noexcept {}
     };
 
+    // Set once the frame first runs, by `start` or by an awaiter: running it
+    // a second time would resume it behind the back of whatever it awaits.
+    bool started = false;
+
     std::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { error = std::current_exception(); }
@@ -113,7 +117,9 @@ public:
 
     // Runs a task that nobody awaits (a root task) up to its first suspension.
     void start(Object* owner) {
-        assert(_handle && !_handle.promise().continuation && "a task starts once");
+        assert(_handle && "started an empty task");
+        assert(!_handle.promise().started && "a task starts once");
+        _handle.promise().started = true;
         _handle.promise().owner = owner;
         _handle.resume();
     }
@@ -126,6 +132,8 @@ public:
         bool await_ready() const noexcept { return !handle || handle.promise().done; }
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+            assert(!handle.promise().started && "a task is awaited once, and never after it was started");
+            handle.promise().started = true;
             handle.promise().continuation = awaiting;
             handle.promise().owner = detail::owner_of(awaiting);
             return handle;

@@ -312,6 +312,8 @@ void GlCanvas::draw_polygon(std::span<const Vec2> points, Color color, bool anti
 }
 
 void GlCanvas::draw_colored_polygon(std::span<const Vec2> points, std::span<const Color> colors, bool antialiased) {
+    assert(colors.size() == points.size() && "a coloured polygon has one colour per point");
+    // A release build draws nothing rather than read past the shorter list.
     if (colors.size() != points.size()) return;
     auto scope = prepare_solid();
     if (!scope) return;

@@ -19,7 +19,7 @@ Node::~Node() {
 
 void Node::set_name(std::string name) { _name = std::move(name); }
 
-Node& Node::add_child(std::unique_ptr<Node> child) {
+void Node::attach_child(std::unique_ptr<Node> child) {
     assert(child && !child->_parent && "a node has one parent");
     Node& ref = *child;
     ref._parent = this;
@@ -29,7 +29,6 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
         ref.propagate_enter(*_tree);
         ref.propagate_ready();
     }
-    return ref;
 }
 
 std::unique_ptr<Node> Node::remove_child(Node& child) {

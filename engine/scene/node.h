@@ -13,11 +13,13 @@
 // - Hooks: `_enter_tree` parent before children, `_ready` children before
 //   parent (once, on the first entry), `_exit_tree` children before parent.
 
+#include <cassert>
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -50,10 +52,18 @@ public:
     T& add(A&&... args) {
         auto child = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *child;
-        add_child(std::move(child));
+        attach_child(std::move(child));
         return ref;
     }
-    Node& add_child(std::unique_ptr<Node> child);
+    // Adds the child as the last one and returns it as its own type.
+    template <class T>
+    T& add_child(std::unique_ptr<T> child) {
+        static_assert(std::is_base_of_v<Node, T>, "only a node is a child");
+        assert(child && "add_child needs a node");
+        T& ref = *child;
+        attach_child(std::move(child));
+        return ref;
+    }
     // Hands the child back to the caller, out of the tree.
     std::unique_ptr<Node> remove_child(Node& child);
     void move_child(Node& child, int index);
@@ -111,6 +121,7 @@ protected:
 private:
     friend class SceneTree;
 
+    void attach_child(std::unique_ptr<Node> child);
     void propagate_enter(SceneTree& tree);
     void propagate_ready();
     void propagate_exit();

@@ -75,7 +75,7 @@ std::shared_ptr<engine::AnimationLibrary> CharacterModels::borrowed_library(std:
             if (auto made = instantiate(donor_id)) {
                 // Hidden under the root, where its player can pose it.
                 made->hide();
-                placed = static_cast<engine::Node3D*>(&tree->root().add_child(std::move(made)));
+                placed = &tree->root().add_child(std::move(made));
             }
             donors.push_back({donor_id, placed});
             known = donors.end() - 1;

@@ -139,7 +139,7 @@ void HeroDisplay::show_character(std::string_view model_id, Color fallback_tint,
     view.set_msaa(4);
     build_stage(view, half_body);
     engine::AnimationPlayer* player = CharacterModels::animation_player(figure.get());
-    _figure.reset(static_cast<engine::Node3D*>(&view.add_child(std::move(figure))));
+    _figure.reset(&view.add_child(std::move(figure)));
     _view.reset(&view);
     _player.reset(player);
     CharacterModels::borrow_clips(model_id, player);

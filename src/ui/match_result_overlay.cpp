@@ -37,7 +37,7 @@ Label& cell(Control& row, const char* name, float least_width, engine::Color col
     label->set_overrun(Label::Overrun::TRIM_ELLIPSIS);
     label->set_custom_minimum_size({least_width, 0});
     label->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
-    return static_cast<Label&>(row.add_child(std::move(label)));
+    return row.add_child(std::move(label));
 }
 
 void set_colour(Label& label, engine::Color colour) {
@@ -67,11 +67,11 @@ MatchResultOverlay::MatchResultOverlay() : CanvasLayer(NODE_NAME, LAYER) {
     title->set_name("Title");
     title->set_horizontal_alignment(Label::Align::CENTER);
     title->set_autowrap(Label::Autowrap::WORD_SMART);
-    _title = static_cast<Label*>(&column.add_child(std::move(title)));
+    _title = &column.add_child(std::move(title));
     auto subtitle = VT::text_label("", 22, VT::PARCHMENT_DIM);
     subtitle->set_name("Subtitle");
     subtitle->set_horizontal_alignment(Label::Align::CENTER);
-    _subtitle = static_cast<Label*>(&column.add_child(std::move(subtitle)));
+    _subtitle = &column.add_child(std::move(subtitle));
     _rows = &column.add<engine::VBoxContainer>("Standings");
     _rows->add_theme_constant_override("separation", 0);
 
@@ -85,8 +85,8 @@ MatchResultOverlay::MatchResultOverlay() : CanvasLayer(NODE_NAME, LAYER) {
     auto& lines = rank.add<engine::VBoxContainer>("Change");
     lines.add_theme_constant_override("separation", 2);
     lines.set_v_size_flags(Control::SIZE_SHRINK_CENTER);
-    _place = static_cast<Label*>(&lines.add_child(VT::text_label("", 22, VT::PARCHMENT)));
-    _change = static_cast<Label*>(&lines.add_child(VT::text_label("", 22, VT::PARCHMENT_DIM)));
+    _place = &lines.add_child(VT::text_label("", 22, VT::PARCHMENT));
+    _change = &lines.add_child(VT::text_label("", 22, VT::PARCHMENT_DIM));
 
     auto& buttons = column.add<engine::HBoxContainer>("Buttons");
     buttons.add_theme_constant_override("separation", 12);

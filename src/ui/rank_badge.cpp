@@ -25,12 +25,12 @@ RankBadge::RankBadge(float emblem_size) : HBoxContainer("RankBadge"), _size(embl
     column.set_mouse_filter(MouseFilter::IGNORE);
     auto name = VarendaliTheme::heading("", static_cast<int>(0.38f * _size), VarendaliTheme::PARCHMENT);
     name->set_name("Name");
-    _name = static_cast<engine::Label*>(&column.add_child(std::move(name)));
+    _name = &column.add_child(std::move(name));
     _stars = &column.add<StarRow>();
     _stars->set_h_size_flags(SIZE_SHRINK_BEGIN);
     auto points = VarendaliTheme::text_label("", static_cast<int>(0.3f * _size), VarendaliTheme::PARCHMENT);
     points->set_name("Points");
-    _points = static_cast<engine::Label*>(&column.add_child(std::move(points)));
+    _points = &column.add_child(std::move(points));
     show_rank(0);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
@@ -157,4 +159,12 @@ TEST_F(GlCanvasTest, ScaledTextIsRasterisedAtItsPixelSize) {
             lit += direct.get_pixel(x, y).r > 0.5f;
         }
     EXPECT_GT(lit, 100);
+}
+
+// A caller whose lists disagree has a bug; drawing part of the shape hid it.
+TEST_F(GlCanvasTest, AColouredPolygonWithoutAColourForEachPointIsStopped) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<Vec2> points = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
+    const std::vector<Color> colors(3, Color{1, 0, 0, 1});
+    EXPECT_DEATH(canvas.draw_colored_polygon(points, colors), "one colour per point");
 }

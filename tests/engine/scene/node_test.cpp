@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/scene_tree.h"
@@ -51,6 +52,18 @@ TEST_F(Nodes, HooksRunInTreeOrder) {
     added.queue_free();
     tree.frame(0.016);
     EXPECT_EQ(journal, (std::vector<std::string>{"process a", "process b", "process c", "exit c", "exit b", "exit a"}));
+}
+
+TEST_F(Nodes, AnAddedChildComesBackAsItsOwnType) {
+    auto child = std::make_unique<Journaled>("typed");
+    Journaled* made = child.get();
+    auto& added = root().add_child(std::move(child));
+    static_assert(std::is_same_v<decltype(added), Journaled&>);
+    EXPECT_EQ(&added, made);
+    EXPECT_EQ(added.parent(), &root());
+    // Handed over as a plain node, it comes back as one.
+    Node& plain = root().add_child(std::unique_ptr<Node>(std::make_unique<Journaled>("plain")));
+    EXPECT_EQ(plain.name(), "plain");
 }
 
 TEST_F(Nodes, AChildAddedWhileEnteringEntersOnce) {
