@@ -18,8 +18,6 @@ int main(int argc, char** argv) {
     engine::App app(*options);
     if (!app.init()) return 1;
     varendali::GameSettings::apply_saved_locale();
-    // The effect player lives under the root for the whole run.
-    app.tree().root().add<varendali::SfxPlayer>();
     varendali::GameScenes::register_all(app.tree());
     // `--scenes` (benchmarks) opens on the first scene it names.
     const std::string first =
@@ -28,5 +26,10 @@ int main(int argc, char** argv) {
         engine::log::error("app", "no scene named " + first);
         return 2;
     }
+    // The first frame shows before the sound device opens (it takes tens of
+    // milliseconds); sounds asked for before then are simply not heard.
+    if (!app.frame()) return app.tree().exit_code();
+    // The effect player lives under the root for the whole run.
+    app.tree().root().add<varendali::SfxPlayer>();
     return app.run();
 }

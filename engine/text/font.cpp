@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -63,7 +64,12 @@ std::shared_ptr<Font> Font::load(const std::string& path, const std::vector<Vari
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
-    font->_bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // The whole file in one read (a character at a time costs milliseconds a face).
+    file.seekg(0, std::ios::end);
+    font->_bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(font->_bytes.data()), static_cast<std::streamsize>(font->_bytes.size()));
+    font->_bytes.resize(static_cast<std::size_t>(file.gcount()));
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(static_cast<FT_Library>(library->handle()), font->_bytes.data(),
                            static_cast<FT_Long>(font->_bytes.size()), 0, &face) != 0) {
@@ -119,6 +125,13 @@ std::optional<std::string> Font::find_system_font(const std::string& family) {
 std::shared_ptr<Font> Font::default_font() {
     auto& slot = default_slot();
     if (slot) return slot;
+    // Where fonts-dejavu-core puts the face: loading it from there spares
+    // the start fontconfig's scan of every installed font (tens of ms).
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(DEJAVU_SANS_PATH, missing) && (slot = load(DEJAVU_SANS_PATH))) {
+        slot->_fallback_set = true;  // the last resort has nothing behind it
+        return slot;
+    }
     for (const char* family : {"DejaVu Sans", "sans-serif"}) {
         if (auto path = find_system_font(family)) {
             if ((slot = load(*path))) {

@@ -44,8 +44,11 @@ public:
     // Loads a font file; nullptr (with a logged warning) when it is missing
     // or is not a font. Axes the face does not have are ignored.
     static std::shared_ptr<Font> load(const std::string& path, const std::vector<Variation>& variations = {});
-    // The platform's default face (DejaVu Sans, found through fontconfig),
-    // loaded once. nullptr only when no usable font exists at all.
+    // Where Debian's fonts-dejavu-core installs the default face.
+    static constexpr const char* DEJAVU_SANS_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The platform's default face (DejaVu Sans, from DEJAVU_SANS_PATH or
+    // found through fontconfig), loaded once. nullptr only when no usable
+    // font exists at all.
     static std::shared_ptr<Font> default_font();
     static void reset_default_font();
     // The file fontconfig picks for a family name.
