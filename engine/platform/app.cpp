@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/render_caches.h"
 #include "engine/render/render_target.h"
 #include "engine/ui/gui.h"
 
@@ -86,7 +87,10 @@ std::optional<AppOptions> App::parse_args(int argc, char** argv, AppOptions opti
 
 App::App(AppOptions options) : _options(std::move(options)), _walk_started(seconds_now()) {}
 
-App::~App() = default;
+App::~App() {
+    // Caches of GPU resources let go while the context is surely still usable.
+    RenderCaches::release_all();
+}
 
 bool App::init() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

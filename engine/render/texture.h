@@ -47,6 +47,9 @@ public:
     Vec2 size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
     bool flipped() const { return _flipped; }
     Filter filter() const { return _filter; }
+    // Sampled past its edges as a repeating tile (for seamless patterns); clamped by default.
+    bool repeats() const { return _repeat; }
+    void set_repeat(bool repeat) { _repeat = repeat; }
 
     // The CPU pixels while they are kept (before upload, or with keep_pixels).
     Image* pixels() { return _pixels ? &*_pixels : nullptr; }
@@ -72,6 +75,7 @@ private:
     bool _keep_pixels = false;
     bool _atlased = false;
     Filter _filter = Filter::LINEAR;
+    bool _repeat = false;
     std::optional<Image> _pixels;
     unsigned _gl = 0;
     bool _needs_full_upload = true;

@@ -39,6 +39,8 @@ struct Material {
     Shading shading = Shading::SHADED;
     Transparency transparency = Transparency::OPAQUE;
     Cull cull = Cull::BACK;
+    // Texture coordinates are multiplied by this (a texture repeated across a surface).
+    Vec2 uv_scale{1, 1};
 
     std::shared_ptr<Material> duplicate() const { return std::make_shared<Material>(*this); }
     bool is_transparent() const { return transparency == Transparency::ALPHA || albedo.a < 1.0f; }

@@ -32,6 +32,9 @@ public:
     void set_material_override(std::shared_ptr<Material> material) { _override = std::move(material); }
     const std::shared_ptr<Material>& material_overlay() const { return _overlay; }
     void set_material_overlay(std::shared_ptr<Material> material) { _overlay = std::move(material); }
+    // Whether it casts a shadow of a shadow-casting light (on by default).
+    bool casts_shadows() const { return _casts_shadows; }
+    void set_cast_shadows(bool cast) { _casts_shadows = cast; }
 
     Skeleton3D* skeleton() const { return _skeleton.get(); }
     const std::shared_ptr<Skin>& skin() const { return _skin; }
@@ -43,6 +46,7 @@ private:
     std::shared_ptr<Material> _overlay;
     Weak<Skeleton3D> _skeleton;
     std::shared_ptr<Skin> _skin;
+    bool _casts_shadows = true;
 };
 
 }  // namespace engine

@@ -8,209 +8,24 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_context.h"
-#include "engine/render/gl_program.h"
 #include "engine/render/texture.h"
 #include "engine/three/camera_3d.h"
 #include "engine/three/directional_light_3d.h"
 #include "engine/three/environment.h"
+#include "engine/three/label_3d.h"
 #include "engine/three/material.h"
 #include "engine/three/mesh.h"
 #include "engine/three/mesh_instance_3d.h"
+#include "engine/three/multi_mesh_instance_3d.h"
 #include "engine/three/omni_light_3d.h"
+#include "engine/three/renderer_3d_program.h"
+#include "engine/three/shadow_map.h"
 #include "engine/three/skeleton_3d.h"
 #include "engine/three/skin.h"
 
 namespace engine {
 
-// The uniforms of one program of the renderer's shader.
-struct ShaderProgram3D {
-    GLuint id = 0;
-    GLint model, normal_matrix, view_projection, skinned, color_srgb, bones;
-    GLint albedo, use_vertex_color, use_texture, texture, unshaded, roughness, metallic, specular;
-    GLint emission, emission_texture, ambient, camera, glow;
-    GLint dir_direction, dir_color, omni_position, omni_color, omni_range;
-};
-
 namespace {
-
-const char* VERTEX_SHADER = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec4 a_color;
-layout(location = 3) in vec2 a_uv;
-layout(location = 4) in vec4 a_joints;
-layout(location = 5) in vec4 a_weights;
-uniform mat4 u_model;
-uniform mat3 u_normal_matrix;
-uniform mat4 u_view_projection;
-uniform bool u_skinned;
-uniform bool u_color_srgb;
-uniform vec4 u_bones[192];
-out vec3 v_world;
-out vec3 v_normal;
-out vec4 v_color;
-out vec2 v_uv;
-// sRGB decoding by a cubic fit (within 0.5 %); exact curves cost pow per value.
-vec3 srgb_to_linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
-mat4 bone(float index) {
-    int i = int(index) * 3;
-    return transpose(mat4(u_bones[i], u_bones[i + 1], u_bones[i + 2], vec4(0.0, 0.0, 0.0, 1.0)));
-}
-void main() {
-    vec4 p = vec4(a_position, 1.0);
-    vec3 n = a_normal;
-    if (u_skinned) {
-        mat4 m = bone(a_joints.x) * a_weights.x + bone(a_joints.y) * a_weights.y +
-                 bone(a_joints.z) * a_weights.z + bone(a_joints.w) * a_weights.w;
-        p = m * p;
-        n = mat3(m) * n;
-    }
-    vec4 world = u_model * p;
-    v_world = world.xyz;
-    v_normal = u_normal_matrix * n;
-    v_color = u_color_srgb ? vec4(srgb_to_linear(a_color.rgb), a_color.a) : a_color;
-    v_uv = a_uv;
-    gl_Position = u_view_projection * world;
-}
-)";
-
-// The light counts are compiled in (DIR_LIGHTS, OMNI_LIGHTS): software GL
-// runs loops of a fixed count far faster than loops bounded by a uniform.
-const char* FRAGMENT_SHADER = R"(
-precision highp float;
-in vec3 v_world;
-in vec3 v_normal;
-in vec4 v_color;
-in vec2 v_uv;
-uniform vec4 u_albedo;
-uniform bool u_use_vertex_color;
-uniform bool u_use_texture;
-uniform sampler2D u_texture;
-uniform bool u_unshaded;
-uniform float u_roughness;
-uniform float u_metallic;
-uniform float u_specular;
-uniform vec3 u_emission;
-uniform bool u_emission_texture;
-uniform vec3 u_ambient;
-uniform vec3 u_camera;
-uniform vec3 u_dir_direction[4];
-uniform vec3 u_dir_color[4];
-uniform vec3 u_omni_position[8];
-uniform vec3 u_omni_color[8];
-uniform float u_omni_range[8];
-// Light above u_glow.x, plus the u_glow.y share of all light, for the glow step.
-uniform vec2 u_glow;
-layout(location = 0) out vec4 o_color;
-layout(location = 1) out vec4 o_glow;
-const float PI = 3.14159265;
-// sRGB decoding by a cubic fit (within 0.5 %); exact curves cost pow per value.
-vec3 srgb_to_linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
-// sRGB encoding by a fit of square roots (within half a step of 8 bits):
-// pow's logarithm and exponent cost far more per pixel on software GL.
-vec3 linear_to_srgb(vec3 c) {
-    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0, 1.0);
-}
-vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 diffuse, vec3 f0, float a) {
-    float ndl = max(dot(n, l), 0.0);
-    vec3 h = normalize(l + v);
-    float ndh = max(dot(n, h), 0.0);
-    float ndv = max(dot(n, v), 1e-4);
-    float ldh = max(dot(l, h), 0.0);
-    float a2 = a * a;
-    float q = ndh * ndh * (a2 - 1.0) + 1.0;
-    float d = a2 / (PI * q * q);
-    float k = a * 0.5;
-    float g = 1.0 / ((ndl * (1.0 - k) + k) * (ndv * (1.0 - k) + k));
-    float m = 1.0 - ldh, m2 = m * m;
-    vec3 f = f0 + (1.0 - f0) * (m2 * m2 * m);
-    vec3 specular = f * (d * g * 0.25);
-    return (diffuse + specular) * radiance * ndl;
-}
-void main() {
-    vec4 albedo = u_albedo;
-    if (u_use_vertex_color) albedo *= v_color;
-    vec3 texel = vec3(1.0);
-    if (u_use_texture) {
-        vec4 t = texture(u_texture, v_uv);
-        // Textures hold premultiplied colour.
-        t.rgb = srgb_to_linear(t.a > 0.0 ? t.rgb / t.a : t.rgb);
-        texel = t.rgb;
-        albedo *= t;
-    }
-    vec3 color = albedo.rgb;
-    if (!u_unshaded) {
-        vec3 n = normalize(v_normal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 v = normalize(u_camera - v_world);
-        vec3 diffuse = albedo.rgb * (1.0 - u_metallic);
-        vec3 f0 = mix(vec3(0.16 * u_specular * u_specular), albedo.rgb, u_metallic);
-        float a = max(u_roughness * u_roughness, 0.002);
-        color = u_ambient * diffuse;
-        for (int i = 0; i < DIR_LIGHTS; ++i)
-            color += shade(n, v, -u_dir_direction[i], u_dir_color[i], diffuse, f0, a);
-        for (int i = 0; i < OMNI_LIGHTS; ++i) {
-            vec3 to_light = u_omni_position[i] - v_world;
-            float dist = length(to_light);
-            float fade = clamp(1.0 - pow(dist / max(u_omni_range[i], 1e-4), 4.0), 0.0, 1.0);
-            float falloff = fade * fade / (1.0 + dist * dist);
-            color += shade(n, v, to_light / max(dist, 1e-4), u_omni_color[i] * falloff, diffuse, f0, a);
-        }
-        color += u_emission * (u_emission_texture ? texel : vec3(1.0));
-    }
-    float alpha = clamp(albedo.a, 0.0, 1.0);
-    o_color = vec4(linear_to_srgb(clamp(color, 0.0, 1.0)) * alpha, alpha);
-    o_glow = vec4(clamp(max(color - u_glow.x, 0.0) + color * u_glow.y, 0.0, 1.0) * alpha, alpha);
-}
-)";
-
-ShaderProgram3D make_program(int dir_lights, int omni_lights) {
-    ShaderProgram3D p;
-    std::string fragment = "#version 300 es\n#define DIR_LIGHTS " + std::to_string(dir_lights) +
-                           "\n#define OMNI_LIGHTS " + std::to_string(omni_lights) + "\n" + FRAGMENT_SHADER;
-    GLuint id = link_gl_program(VERTEX_SHADER, fragment.c_str(), "three");
-    if (!id) return p;
-    p.id = id;
-    auto u = [id](const char* name) { return glGetUniformLocation(id, name); };
-    p.model = u("u_model");
-    p.normal_matrix = u("u_normal_matrix");
-    p.view_projection = u("u_view_projection");
-    p.skinned = u("u_skinned");
-    p.color_srgb = u("u_color_srgb");
-    p.bones = u("u_bones");
-    p.albedo = u("u_albedo");
-    p.use_vertex_color = u("u_use_vertex_color");
-    p.use_texture = u("u_use_texture");
-    p.texture = u("u_texture");
-    p.unshaded = u("u_unshaded");
-    p.roughness = u("u_roughness");
-    p.metallic = u("u_metallic");
-    p.specular = u("u_specular");
-    p.emission = u("u_emission");
-    p.emission_texture = u("u_emission_texture");
-    p.ambient = u("u_ambient");
-    p.camera = u("u_camera");
-    p.glow = u("u_glow");
-    p.dir_direction = u("u_dir_direction");
-    p.dir_color = u("u_dir_color");
-    p.omni_position = u("u_omni_position");
-    p.omni_color = u("u_omni_color");
-    p.omni_range = u("u_omni_range");
-    return p;
-}
-
-// One program per count of lights, each made on first use and kept for the
-// process's life, like the GL context.
-const ShaderProgram3D& program(int dir_lights, int omni_lights) {
-    static ShaderProgram3D programs[Renderer3D::MAX_DIRECTIONAL_LIGHTS + 1][Renderer3D::MAX_OMNI_LIGHTS + 1];
-    static bool made[Renderer3D::MAX_DIRECTIONAL_LIGHTS + 1][Renderer3D::MAX_OMNI_LIGHTS + 1] = {};
-    if (!made[dir_lights][omni_lights]) {
-        programs[dir_lights][omni_lights] = make_program(dir_lights, omni_lights);
-        made[dir_lights][omni_lights] = true;
-    }
-    return programs[dir_lights][omni_lights];
-}
 
 const Material& default_material() {
     static const Material m;
@@ -245,6 +60,9 @@ void set_normal_matrix(GLint location, const Basis& basis) {
 
 }  // namespace
 
+Renderer3D::Renderer3D() = default;
+Renderer3D::~Renderer3D() = default;
+
 void Renderer3D::collect(Node& node, const Transform3D& parent, bool chained) {
     for (const auto& child : node.children()) {
         Node* c = child.get();
@@ -257,19 +75,38 @@ void Renderer3D::collect(Node& node, const Transform3D& parent, bool chained) {
         if (!n3->is_visible()) continue;
         Transform3D global = chained ? parent * n3->transform() : n3->transform();
         if (auto* mi = dynamic_cast<MeshInstance3D*>(n3); mi && mi->mesh()) {
-            Transform3D placed = global;
-            if (Skeleton3D* s = mi->skeleton(); s && mi->skin()) placed = s->global_transform();
-            float depth = -_view.xform(placed.xform(mi->mesh()->aabb().center())).z;
-            _items.push_back({mi, mi->mesh().get(), placed, depth});
+            collect_mesh(*mi, global);
         } else if (auto* dl = dynamic_cast<DirectionalLight3D*>(n3)) {
-            if (_dir_lights.size() < MAX_DIRECTIONAL_LIGHTS)
+            if (_dir_lights.size() < MAX_DIRECTIONAL_LIGHTS) {
                 _dir_lights.push_back({global.basis.xform({0, 0, -1}).normalized(), linear(dl->color(), dl->energy())});
+                // The shadow's light goes first: the shader shadows light 0.
+                if (dl->shadow_enabled() && !_shadow_light) {
+                    _shadow_light = dl;
+                    std::swap(_dir_lights.front(), _dir_lights.back());
+                }
+            }
         } else if (auto* ol = dynamic_cast<OmniLight3D*>(n3)) {
             if (_omni_lights.size() < MAX_OMNI_LIGHTS)
                 _omni_lights.push_back({global.origin, linear(ol->color(), ol->energy()), ol->range()});
+        } else if (auto* label = dynamic_cast<Label3D*>(n3)) {
+            _labels.push_back(label);
         }
         collect(*c, global, true);
     }
+}
+
+void Renderer3D::collect_mesh(MeshInstance3D& mi, const Transform3D& global) {
+    if (auto* many = dynamic_cast<MultiMeshInstance3D*>(&mi)) {
+        const MultiMesh* multimesh = many->multimesh().get();
+        if (!multimesh || multimesh->instance_count() == 0) return;
+        const float depth = -_view.xform(global.xform(multimesh->aabb().center())).z;
+        _items.push_back({&mi, mi.mesh().get(), global, depth, multimesh});
+        return;
+    }
+    Transform3D placed = global;
+    if (Skeleton3D* s = mi.skeleton(); s && mi.skin()) placed = s->global_transform();
+    float depth = -_view.xform(placed.xform(mi.mesh()->aabb().center())).z;
+    _items.push_back({&mi, mi.mesh().get(), placed, depth});
 }
 
 bool Renderer3D::upload_bones(const Item& item) {
@@ -297,10 +134,6 @@ bool Renderer3D::upload_bones(const Item& item) {
 
 void Renderer3D::draw_surface(const Item& item, int index, const Material& m) {
     const ShaderProgram3D& p = *_program;
-    const Mesh::GpuSurface* g = item.mesh->gpu_surface(index);
-    if (!g) return;
-    bool skinned = g->skinned && upload_bones(item);
-    glUniform1i(p.skinned, skinned);
     glUniform1i(p.color_srgb, m.vertex_color_is_srgb);
     Vec3 albedo = linear(m.albedo, 1.0f);
     glUniform4f(p.albedo, albedo.x, albedo.y, albedo.z, m.albedo.a);
@@ -311,6 +144,7 @@ void Renderer3D::draw_surface(const Item& item, int index, const Material& m) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m.albedo_texture->gl_name());
     }
+    glUniform2f(p.uv_scale, m.uv_scale.x, m.uv_scale.y);
     glUniform1i(p.unshaded, m.shading == Material::Shading::UNSHADED);
     glUniform1f(p.roughness, std::clamp(m.roughness, 0.0f, 1.0f));
     glUniform1f(p.metallic, std::clamp(m.metallic, 0.0f, 1.0f));
@@ -324,13 +158,46 @@ void Renderer3D::draw_surface(const Item& item, int index, const Material& m) {
         glEnable(GL_CULL_FACE);
         glCullFace(m.cull == Material::Cull::BACK ? GL_BACK : GL_FRONT);
     }
+    draw_geometry(item, index);
+}
+
+bool Renderer3D::draw_geometry(const Item& item, int index) {
+    const ShaderProgram3D& p = *_program;
+    const Mesh::GpuSurface* g = item.mesh->gpu_surface(index);
+    if (!g) return false;
+    const bool skinned = !item.multimesh && g->skinned && upload_bones(item);
+    glUniform1i(p.skinned, skinned);
     glBindVertexArray(g->vao);
-    if (g->indexed)
-        glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
-    else
-        glDrawArrays(GL_TRIANGLES, 0, g->count);
+    const unsigned placements = item.multimesh ? item.multimesh->gpu_buffer() : 0;
+    glUniform1i(p.instanced, placements != 0);
+    if (placements) {
+        glBindBuffer(GL_ARRAY_BUFFER, placements);
+        for (unsigned row = 0; row < 3; ++row) {
+            glEnableVertexAttribArray(INSTANCE_ATTRIBUTE + row);
+            glVertexAttribPointer(INSTANCE_ATTRIBUTE + row, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float),
+                                  reinterpret_cast<const void*>(row * 4 * sizeof(float)));
+            glVertexAttribDivisor(INSTANCE_ATTRIBUTE + row, 1);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        const GLsizei copies = item.multimesh->instance_count();
+        if (g->indexed)
+            glDrawElementsInstanced(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr, copies);
+        else
+            glDrawArraysInstanced(GL_TRIANGLES, 0, g->count, copies);
+        // The mesh's own draws come without placements.
+        for (unsigned row = 0; row < 3; ++row) glDisableVertexAttribArray(INSTANCE_ATTRIBUTE + row);
+        ++_stats.instanced_draw_calls;
+        _stats.instances += copies;
+        _stats.triangles += g->count / 3 * copies;
+    } else {
+        if (g->indexed)
+            glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+        else
+            glDrawArrays(GL_TRIANGLES, 0, g->count);
+        _stats.triangles += g->count / 3;
+    }
     ++_stats.draw_calls;
-    _stats.triangles += g->count / 3;
+    return true;
 }
 
 void Renderer3D::draw_item(const Item& item, bool transparent_pass, bool overlay_pass) {
@@ -349,6 +216,17 @@ void Renderer3D::draw_item(const Item& item, bool transparent_pass, bool overlay
     }
 }
 
+void Renderer3D::set_environment_uniforms(const Environment& env) {
+    const ShaderProgram3D& p = *_program;
+    Vec3 ambient = linear(env.ambient_color, env.ambient_energy);
+    glUniform3f(p.ambient, ambient.x, ambient.y, ambient.z);
+    Vec3 fog = linear(env.fog_color, 1.0f);
+    glUniform3f(p.fog_color, fog.x, fog.y, fog.z);
+    glUniform1f(p.fog_density, std::max(env.fog_density, 0.0f));
+    glUniform1f(p.exposure, env.tonemap_exposure);
+    glUniform1f(p.white, std::max(env.tonemap_white, 0.01f));
+}
+
 bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, const Frame& frame) {
     _stats = {};
     if (!GlContext::alive() || frame.width <= 0 || frame.height <= 0) return false;
@@ -358,12 +236,23 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
     _items.clear();
     _dir_lights.clear();
     _omni_lights.clear();
+    _labels.clear();
+    _shadow_light = nullptr;
     collect(world, Transform3D{}, false);
-    const ShaderProgram3D& p = program(static_cast<int>(_dir_lights.size()), static_cast<int>(_omni_lights.size()));
-    if (!p.id) return false;
-    _program = &p;
     // Nearest first, so hidden surfaces fail the depth test before they are shaded.
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    // Label pictures are drawn now, before this view's own drawing state is set.
+    for (Label3D* label : _labels) label->material();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    render_shadows(camera, static_cast<unsigned>(target));
+    const int features = (_shadows_drawn ? FEATURE_SHADOWS : 0) | (env.fog_enabled ? FEATURE_FOG : 0) |
+                         (env.tonemap == Environment::ToneMapper::FILMIC ? FEATURE_FILMIC : 0);
+    const ShaderProgram3D& p =
+        lit_program_3d(static_cast<int>(_dir_lights.size()), static_cast<int>(_omni_lights.size()), features);
+    if (!p.id) return false;
+    _program = &p;
 
     glViewport(0, 0, frame.width, frame.height);
     Color bg = env.background == Environment::Background::COLOR
@@ -388,8 +277,8 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
     multiply(projection, view, view_projection);
     glUniformMatrix4fv(p.view_projection, 1, GL_FALSE, view_projection);
     glUniform3f(p.camera, _camera_position.x, _camera_position.y, _camera_position.z);
-    Vec3 ambient = linear(env.ambient_color, env.ambient_energy);
-    glUniform3f(p.ambient, ambient.x, ambient.y, ambient.z);
+    set_environment_uniforms(env);
+    set_shadow_uniforms();
     glUniform1i(p.texture, 0);
     // Without a glow source nothing reads the second output.
     glUniform2f(p.glow, frame.glow ? frame.glow_threshold : 1e9f, frame.glow ? frame.glow_bloom : 0.0f);
@@ -426,6 +315,7 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
     for (const Item* item : _transparent) draw_item(*item, true, false);
     for (const Item* item : _transparent)
         if (item->instance->material_overlay()) draw_item(*item, true, true);
+    draw_labels();
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
