@@ -94,7 +94,7 @@ void BoardScene::log_layout() const {
 void BoardScene::lay_backdrop() {
     // The same picture as the board's own map, painted art or painted from the graph.
     if (!_renderer->map_texture()) return;
-    auto backdrop = std::make_unique<BoardBackdrop>([renderer = engine::Weak<BoardRenderer>(_renderer)] {
+    auto backdrop = std::make_unique<BoardBackdrop>([renderer = _renderer] {
         const BoardRenderer* map = renderer.get();
         return map ? map->map_picture() : engine::Image();
     });
@@ -133,9 +133,9 @@ void BoardScene::compose() {
 
     auto controller = std::make_unique<MatchController>("MatchController");
     controller->graph = engine::Weak<BoardGraph>(_graph.get());
-    controller->renderer = engine::Weak<BoardRenderer>(_renderer);
-    controller->hud = engine::Weak<BoardHud>(_hud);
-    for (PlayerToken* token : _tokens) controller->tokens.push_back(engine::Weak<PlayerToken>(token));
+    controller->renderer = _renderer;
+    controller->hud = _hud;
+    for (const engine::Weak<PlayerToken>& token : _tokens) controller->tokens.push_back(token);
     controller->starting_parties[0] = _profile.match_party();
     controller->fill_missing_parties = true;
     controller->seat_names = own_seat_names();

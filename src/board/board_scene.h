@@ -27,6 +27,7 @@
 
 #include "board/board_graph.h"
 #include "core/player_profile.h"
+#include "engine/core/object.h"
 #include "engine/render/canvas_item.h"
 #include "engine/render/transform2d.h"
 #include "play/gear_manager.h"
@@ -80,7 +81,7 @@ public:
     TutorialCoach& coach() const { return *_coach; }
     MatchController& controller() const { return *_controller; }
     PlayerToken& token(int seat) const { return *_tokens.at(static_cast<std::size_t>(seat)); }
-    BoardBackdrop* backdrop() const { return _backdrop; }
+    BoardBackdrop* backdrop() const { return _backdrop.get(); }
     PlayerProfile& profile() { return _profile; }
     bool paid_out() const { return _paid_out; }
 
@@ -115,14 +116,15 @@ private:
 
     std::unique_ptr<BoardGraph> _graph;
     engine::Transform2D _fit;
-    BoardRenderer* _renderer = nullptr;
-    BoardBackdrop* _backdrop = nullptr;
-    BoardHud* _hud = nullptr;
-    MatchResultOverlay* _result = nullptr;
-    MusicPlayer* _music = nullptr;
-    TutorialCoach* _coach = nullptr;
-    std::array<PlayerToken*, PLAYER_COUNT> _tokens{};
-    MatchController* _controller = nullptr;
+    // Children and nodes of the tree, observed: the tree owns them.
+    engine::Weak<BoardRenderer> _renderer;
+    engine::Weak<BoardBackdrop> _backdrop;
+    engine::Weak<BoardHud> _hud;
+    engine::Weak<MatchResultOverlay> _result;
+    engine::Weak<MusicPlayer> _music;
+    engine::Weak<TutorialCoach> _coach;
+    std::array<engine::Weak<PlayerToken>, PLAYER_COUNT> _tokens{};
+    engine::Weak<MatchController> _controller;
     PlayerProfile _profile;
     bool _paid_out = false;
     bool _composed = false;
