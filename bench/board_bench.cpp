@@ -1,12 +1,13 @@
 // The board's frame cost: the board scene mid-match (map, HUD, four tokens,
-// the match running) drawn at 1408x768, against the floor frame on the same
-// context, one full-screen textured rectangle. Each frame ends with glFinish
-// so the GPU's work counts. At 1408x768 the board covers the window and the
-// backdrop is left out; the second case is a 21:9 window (1792x768), where
-// the backdrop fills the bands beside the board, against a floor frame of
-// that size. Counters: draw calls of a board frame and its cost as a
-// multiple of the floor frame (goal: at most 3), and the one-time cost of
-// building the scene (painting the map, blurring the backdrop).
+// the match running, the first-run coach showing) drawn at a window size,
+// against the floor frame of that size on the same context, one
+// full-screen textured rectangle, the two interleaved. Each frame ends with
+// glFinish so the GPU's work counts. The sizes are 16:9 (1408x768, where
+// the board covers the window and the backdrop is left out), 4:3 (1024x768,
+// bands above and below) and a 20:9 phone (2400x1080, bands beside it).
+// Counters: draw calls of a board frame and its cost as a multiple of the
+// floor frame (goal: at most 3), and the one-time cost of building the
+// scene (painting the map, blurring the backdrop).
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <utility>
 
 #include "audio/sfx_player.h"
 #include "board/board_backdrop.h"
@@ -33,14 +36,12 @@
 namespace {
 
 constexpr engine::Vec2 VIEWPORT{1408, 768};
-constexpr engine::Vec2 WIDE{1792, 768};
 
 // An off-screen window of one size, with the floor frame for it.
 using Window = bench::FloorFrame;
 
 struct Setup {
-    std::unique_ptr<Window> board_window;
-    std::unique_ptr<Window> wide_window;
+    std::map<std::pair<int, int>, std::unique_ptr<Window>> windows;
     engine::GlCanvas canvas;
     engine::ManualClock clock;
     std::unique_ptr<engine::SceneTree> tree;
@@ -57,15 +58,12 @@ Setup* setup() {
         std::filesystem::create_directories(scratch);
         setenv("VARENDALI_DATA_DIR", scratch.string().c_str(), 1);
         auto* made = new Setup();  // kept for the process, like the context
-        made->board_window = Window::make(static_cast<int>(VIEWPORT.x), static_cast<int>(VIEWPORT.y));
-        made->wide_window = Window::make(static_cast<int>(WIDE.x), static_cast<int>(WIDE.y));
         made->tree = std::make_unique<engine::SceneTree>(&made->clock);
         engine::Gui::of(*made->tree).set_window_size(VIEWPORT);
         made->tree->root().add<varendali::SfxPlayer>();
         auto start = std::chrono::steady_clock::now();
         made->scene = &made->tree->root().add<varendali::BoardScene>();
         made->setup_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        made->scene->coach().set_visible(false);
         // The person lets the clock run out; the bots play on: mid-match.
         made->tree->advance(40.0, 1.0 / 30);
         return made;
@@ -87,17 +85,25 @@ double board_frame(Setup& s, Window& window) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+Window* window_of(Setup& s, int width, int height) {
+    auto& window = s.windows[{width, height}];
+    if (!window) window = Window::make(width, height);
+    return window.get();
+}
+
 void BM_FloorFrame(benchmark::State& state) {
     Setup* s = setup();
-    if (!s || !s->board_window) return state.SkipWithError("no GL");
-    for (auto _ : state) floor_frame(*s->board_window);
+    Window* window = s ? window_of(*s, static_cast<int>(VIEWPORT.x), static_cast<int>(VIEWPORT.y)) : nullptr;
+    if (!window) return state.SkipWithError("no GL");
+    for (auto _ : state) floor_frame(*window);
 }
 BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMicrosecond);
 
-void board_case(benchmark::State& state, bool wide) {
+void BM_BoardFrame(benchmark::State& state) {
     Setup* s = setup();
-    if (!s || !s->board_window || !s->wide_window) return state.SkipWithError("no GL");
-    Window& window = wide ? *s->wide_window : *s->board_window;
+    Window* found = s ? window_of(*s, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))) : nullptr;
+    if (!found) return state.SkipWithError("no GL");
+    Window& window = *found;
     engine::Gui::of(*s->tree).set_window_size(window.size());
     s->tree->frame(1.0 / 60);
     double board = 0, floor = 0;
@@ -116,13 +122,14 @@ void board_case(benchmark::State& state, bool wide) {
     state.counters["ratio_to_floor"] = frames > 0 && floor > 0 ? board / floor : 0;
     state.counters["scene_setup_ms"] = s->setup_seconds * 1000;
     state.counters["backdrop_shown"] = s->scene->backdrop() && s->scene->backdrop()->is_visible() ? 1 : 0;
+    state.counters["coach_showing"] = s->scene->coach().current_step().empty() ? 0 : 1;
     engine::Gui::of(*s->tree).set_window_size(VIEWPORT);
 }
-
-void BM_BoardFrame(benchmark::State& state) { board_case(state, false); }
-BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
-
-void BM_BoardFrameWideWindow(benchmark::State& state) { board_case(state, true); }
-BENCHMARK(BM_BoardFrameWideWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrame)
+    ->Args({1408, 768})
+    ->Args({1024, 768})
+    ->Args({2400, 1080})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
