@@ -21,12 +21,13 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform vec4 u_view;
 uniform vec2 u_texel;
+uniform float u_colour_range;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
     gl_Position = vec4(a_pos.x * u_view.x + u_view.z, a_pos.y * u_view.y + u_view.w, 0.0, 1.0);
     v_uv = a_uv * u_texel;
-    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    v_color = vec4(a_color.rgb * u_colour_range * a_color.a, a_color.a);
 }
 )";
 
@@ -72,6 +73,7 @@ bool GlCanvas::ensure_gl() {
     _u_view = glGetUniformLocation(_program, "u_view");
     _u_tex = glGetUniformLocation(_program, "u_tex");
     _u_texel = glGetUniformLocation(_program, "u_texel");
+    _u_colour_range = glGetUniformLocation(_program, "u_colour_range");
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glGenBuffers(1, &_ibo);
@@ -84,7 +86,7 @@ bool GlCanvas::ensure_gl() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(CanvasVertex, rgba)));
     glBindVertexArray(0);
     return true;
@@ -207,6 +209,7 @@ void GlCanvas::upload_frame() {
     float sy = _top_down ? 2.0f / _height : -2.0f / _height;
     glUniform4f(_u_view, 2.0f / _width, sy, -1.0f, _top_down ? -1.0f : 1.0f);
     glUniform1i(_u_tex, 0);
+    glUniform1f(_u_colour_range, CanvasVertex::COLOUR_RANGE);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);

@@ -137,7 +137,7 @@ private:
     Stats _last;
 
     unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0;
-    int _u_view = -1, _u_tex = -1, _u_texel = -1;
+    int _u_view = -1, _u_tex = -1, _u_texel = -1, _u_colour_range = -1;
 };
 
 }  // namespace engine

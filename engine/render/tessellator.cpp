@@ -8,10 +8,24 @@
 namespace engine {
 
 namespace {
-std::uint8_t byte_of(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+constexpr float UNIT = 65535.0f;
+std::uint16_t unit_of(float v, float range) {
+    return static_cast<std::uint16_t>(std::lround(std::clamp(v / range, 0.0f, 1.0f) * UNIT));
+}
 Vec2 perp(Vec2 d) { return {-d.y, d.x}; }
 constexpr float MIN_MITER = 0.25f;  // joins sharper than this are capped (miter limit 4)
 }  // namespace
+
+CanvasVertex CanvasVertex::make(Vec2 position, Vec2 uv, Color c) {
+    return {position,
+            uv,
+            {unit_of(c.r, COLOUR_RANGE), unit_of(c.g, COLOUR_RANGE), unit_of(c.b, COLOUR_RANGE), unit_of(c.a, 1.0f)}};
+}
+
+Color CanvasVertex::color() const {
+    return {rgba[0] / UNIT * COLOUR_RANGE, rgba[1] / UNIT * COLOUR_RANGE, rgba[2] / UNIT * COLOUR_RANGE,
+            rgba[3] / UNIT};
+}
 
 int Tessellator::segments_for(float radius, float angle) const {
     float r = std::fabs(radius) * _scale;
@@ -25,7 +39,7 @@ int Tessellator::segments_for(float radius, float angle) const {
 
 std::uint32_t Tessellator::emit(Vec2 p, Vec2 uv, Color c) {
     auto index = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.push_back({p, uv, {byte_of(c.r), byte_of(c.g), byte_of(c.b), byte_of(c.a)}});
+    _vertices.push_back(CanvasVertex::make(p, uv, c));
     return index;
 }
 

@@ -6,6 +6,9 @@
 // Points arrive in the shape's local space and are mapped by `transform`
 // first; feathering then works in target pixels, so an edge fades over one
 // pixel at any zoom. Colours are straight alpha; the shader premultiplies.
+// Red, green and blue may exceed 1 (a modulate that brightens, such as a
+// hovered button's 1.15): a vertex keeps them up to COLOUR_RANGE and the
+// shader scales them back, so only the framebuffer clamps the result.
 //
 // Lifetime: it appends to the two lists it was made with and keeps
 // references to them, so they must outlive it (the GL canvas holds all
@@ -21,9 +24,17 @@
 namespace engine {
 
 struct CanvasVertex {
+    // The brightest red, green or blue a vertex holds; alpha stays 0..1.
+    static constexpr float COLOUR_RANGE = 4.0f;
+
     Vec2 position;
     Vec2 uv;
-    std::uint8_t rgba[4];
+    // Red, green and blue as fractions of COLOUR_RANGE, alpha of 1, each
+    // over 65535 (normalised 16-bit, so 0..1 keeps finer steps than 8 bits).
+    std::uint16_t rgba[4];
+
+    static CanvasVertex make(Vec2 position, Vec2 uv, Color color);
+    Color color() const;
 };
 
 class Tessellator {

@@ -71,6 +71,21 @@ TEST_F(GlCanvasTest, ClipAndModulateApplyToWhatFollows) {
     EXPECT_EQ(img.get_pixel(40, 10).g, 0.0f);
 }
 
+TEST_F(GlCanvasTest, AModulateAboveOneBrightensShapesAndTextures) {
+    auto tex = engine::Texture::from_image(Image(4, 4, {0.5f, 0.4f, 0.2f, 1}));
+    canvas.push_modulate({1.15f, 1.5f, 2.0f, 1});
+    canvas.draw_rect({{0, 0}, {32, 32}}, {0.5f, 0.4f, 0.2f, 1});
+    canvas.draw_texture_rect(tex, {{32, 0}, {32, 32}});
+    canvas.pop_modulate();
+    Image img = finish();
+    for (int x : {10, 42}) {
+        Color c = img.get_pixel(x, 10);
+        EXPECT_NEAR(c.r, 0.575f, 0.01f) << x;
+        EXPECT_NEAR(c.g, 0.6f, 0.01f) << x;
+        EXPECT_NEAR(c.b, 0.4f, 0.01f) << x;
+    }
+}
+
 TEST_F(GlCanvasTest, ShapesAndTextShareOneDrawCallAndTexturesAddOne) {
     auto font = engine::Font::default_font();
     ASSERT_TRUE(font);

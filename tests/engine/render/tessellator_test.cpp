@@ -25,7 +25,7 @@ struct Mesh {
         float total = 0;
         for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
             const auto &a = v[i[k]], &b = v[i[k + 1]], &c = v[i[k + 2]];
-            if (a.rgba[3] == 0 || b.rgba[3] == 0 || c.rgba[3] == 0) continue;
+            if (a.color().a == 0 || b.color().a == 0 || c.color().a == 0) continue;
             total += std::fabs((b.position - a.position).cross(c.position - a.position)) * 0.5f;
         }
         return total;
@@ -35,7 +35,7 @@ struct Mesh {
         float total = 0;
         for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
             const auto &a = v[i[k]], &b = v[i[k + 1]], &c = v[i[k + 2]];
-            float alpha = (a.rgba[3] + b.rgba[3] + c.rgba[3]) / (3.0f * 255.0f);
+            float alpha = (a.color().a + b.color().a + c.color().a) / 3.0f;
             total += std::fabs((b.position - a.position).cross(c.position - a.position)) * 0.5f * alpha;
         }
         return total;
@@ -95,7 +95,8 @@ TEST(Tessellator, FeatheredShapesCoverTheirTrueAreaAndFadeOverOnePixel) {
         Mesh m;
         c.draw(m.t);
         EXPECT_NEAR(m.weighted_area(), c.area, c.area * 0.02f) << c.name;
-        bool has_clear_edge = std::any_of(m.v.begin(), m.v.end(), [](const CanvasVertex& v) { return v.rgba[3] == 0; });
+        bool has_clear_edge =
+            std::any_of(m.v.begin(), m.v.end(), [](const CanvasVertex& v) { return v.color().a == 0; });
         EXPECT_TRUE(has_clear_edge) << c.name;
     }
 }
@@ -123,15 +124,31 @@ TEST(Tessellator, TransformsMapPointsAndKeepTheFeatherOnePixelWide) {
     EXPECT_NEAR(m.opaque_area(), 19.0f * 19.0f, 0.1f);
 }
 
+TEST(Tessellator, AVertexKeepsColoursBrighterThanWhiteAndClampsAlpha) {
+    Mesh m;
+    m.t.rect({{0, 0}, {4, 4}}, {1.15f, 0.5f, 0.0f, 1.4f}, false);
+    ASSERT_FALSE(m.v.empty());
+    Color kept = m.v.front().color();
+    EXPECT_NEAR(kept.r, 1.15f, 1e-3f);
+    EXPECT_NEAR(kept.g, 0.5f, 1e-3f);
+    EXPECT_EQ(kept.b, 0.0f);
+    EXPECT_EQ(kept.a, 1.0f);
+    m.t.rect({{0, 0}, {4, 4}}, {9, -1, 0, -1}, false);
+    Color clamped = m.v.back().color();
+    EXPECT_EQ(clamped.r, CanvasVertex::COLOUR_RANGE);
+    EXPECT_EQ(clamped.g, 0.0f);
+    EXPECT_EQ(clamped.a, 0.0f);
+}
+
 TEST(Tessellator, HairlinesAreOnePixelWideAndFainter) {
     Mesh m;
     const Vec2 p[] = {{0, 10}, {50, 10}};
     m.t.stroke(p, false, 0.5f, WHITE, true);
     Rect2 b = m.bounds();
     EXPECT_NEAR(b.size.y, 2.0f, 1e-3f);
-    int most = 0;
-    for (const auto& v : m.v) most = std::max<int>(most, v.rgba[3]);
-    EXPECT_NEAR(most, 128, 1);
+    float most = 0;
+    for (const auto& v : m.v) most = std::max(most, v.color().a);
+    EXPECT_NEAR(most, 0.5f, 0.005f);
 }
 
 TEST(Tessellator, APolylineMitresItsJoins) {
