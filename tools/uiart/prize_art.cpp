@@ -174,10 +174,10 @@ void costume(Canvas& c) {
 }
 
 constexpr Picture PICTURES[] = {
-    {"spin_coin", coin},
-    {"spin_diamond", diamond},
-    {"spin_item", chest},
-    {"spin_skin", costume},
+    {"spin_coin", coin, SIZE, SIZE},
+    {"spin_diamond", diamond, SIZE, SIZE},
+    {"spin_item", chest, SIZE, SIZE},
+    {"spin_skin", costume, SIZE, SIZE},
 };
 
 }  // namespace
