@@ -76,13 +76,7 @@ std::optional<SpinWheel::SpinReward> SpinWheel::spin(PlayerProfile& profile, Sou
     switch (slot.reward) {
         case Reward::COINS: profile.add_coins(slot.amount); break;
         case Reward::DIAMONDS: profile.add_diamonds(slot.amount); break;
-        case Reward::ITEM: {
-            std::vector<std::string> ids = ItemCatalog::ids();
-            if (ids.empty()) break;
-            result.id = ids[pick(rng, ids.size())];
-            profile.add_item(result.id, slot.amount);
-            break;
-        }
+        case Reward::ITEM: pay_item(profile, ItemCatalog::ids(), rng, result); break;
         case Reward::SKIN: {
             std::vector<std::string> missing;
             for (const std::string& id : SKINS())
@@ -102,6 +96,20 @@ std::optional<SpinWheel::SpinReward> SpinWheel::spin(PlayerProfile& profile, Sou
     profile.save(true);
     ServerLink::track("spin", spin_event(source, result));
     return result;
+}
+
+void SpinWheel::pay_item(PlayerProfile& profile, const std::vector<std::string>& ids, engine::Rng& rng,
+                         SpinReward& result) {
+    if (ids.empty()) {
+        // Nothing to give: the wheel still stops on the item segment and pays coins.
+        result.reward = Reward::COINS;
+        result.amount = NO_ITEM_COINS;
+        result.id.clear();
+        profile.add_coins(NO_ITEM_COINS);
+        return;
+    }
+    result.id = ids[pick(rng, ids.size())];
+    profile.add_item(result.id, result.amount);
 }
 
 engine::Json SpinWheel::to_dict(const SpinReward& reward) {

@@ -59,8 +59,10 @@ public:
         {5, Reward::DIAMONDS, 60},
         {3, Reward::SKIN, 1},
     }};
-    // The skin slot pays this many coins once every skin is owned.
+    // The skin slot pays this many coins once every skin is owned, and the
+    // item slot when there is no item to give.
     static constexpr std::int64_t ALL_SKINS_OWNED_COINS = 300;
+    static constexpr std::int64_t NO_ITEM_COINS = 300;
 
     // The skin catalog's ids in catalog order.
     static std::vector<std::string> SKINS();
@@ -74,6 +76,10 @@ public:
     static std::int64_t slot_for_draw(std::int64_t draw);
     // Nothing when the spin is not allowed (and then nothing changes).
     static std::optional<SpinReward> spin(PlayerProfile& profile, Source source, engine::Rng& rng);
+    // Pays an item prize from `ids` (the item catalog's, in catalog order)
+    // into the record; coins instead when there are none.
+    static void pay_item(PlayerProfile& profile, const std::vector<std::string>& ids, engine::Rng& rng,
+                         SpinReward& result);
     // The record as the activity event and the screens carry it.
     static engine::Json to_dict(const SpinReward& reward);
 };

@@ -43,6 +43,20 @@ TEST_F(SpinWheelTest, TheRateTableShowsEachSlotsShare) {
     EXPECT_EQ(percents, (std::vector<double>{44.0, 24.0, 14.0, 10.0, 5.0, 3.0}));
 }
 
+TEST_F(SpinWheelTest, AnItemPrizeWithoutItemsPaysCoinsAndKeepsItsSegment) {
+    engine::Rng rng(5);
+    SpinWheel::SpinReward prize{Reward::ITEM, 1, "", 2};
+    const std::int64_t coins = profile.coins;
+    SpinWheel::pay_item(profile, {}, rng, prize);
+    EXPECT_EQ(prize, (SpinWheel::SpinReward{Reward::COINS, SpinWheel::NO_ITEM_COINS, "", 2}));
+    EXPECT_EQ(profile.coins, coins + SpinWheel::NO_ITEM_COINS);
+
+    SpinWheel::SpinReward item{Reward::ITEM, 1, "", 2};
+    SpinWheel::pay_item(profile, {"jamu"}, rng, item);
+    EXPECT_EQ(item.id, "jamu");
+    EXPECT_EQ(profile.item_count("jamu"), 1);
+}
+
 TEST_F(SpinWheelTest, ManyDrawsFollowTheOdds) {
     engine::Rng rng(20260914);
     std::array<int, 6> landed{};
