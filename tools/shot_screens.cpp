@@ -15,6 +15,8 @@ const ShotScreen SCREENS[] = {
     {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach",
      make_kit_gallery},
     {"title", "the title screen: logo, subtitle, Play and Quit over the dusk backdrop", make_title},
+    {"wheel", "the prize wheel screen at rest after a free spin, a skin won and shown", make_wheel},
+    {"wheel_spinning", "the prize wheel screen mid-spin, every spin button disabled", make_wheel_spinning},
     {"test_pattern", "canvas primitives, text sizes with outline and shadow, a blurred picture", make_test_pattern},
 };
 }  // namespace

@@ -29,6 +29,8 @@ std::unique_ptr<engine::Node> make_empty_screen(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_figure_sheet(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_kit_gallery(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_board(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_wheel(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_wheel_spinning(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_choice(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_title(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_gear(engine::Vec2 size);

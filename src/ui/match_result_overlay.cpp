@@ -218,7 +218,7 @@ void MatchResultOverlay::show_rank(const PlayerProfile::RankedResult& result, st
         change = Text::of("RESULT_RANK_SAME");
     }
     _place->set_text(Text::fill("RESULT_PLACE", {placement}));
-    _change->set_text(change + "   " + Text::fill("LABEL_COINS", {coins}));
+    _change->set_text(change + "   +" + Text::fill("LABEL_COINS", {coins}));
     set_colour(*_change, colour);
     _rank_row->show();
 }

@@ -139,6 +139,7 @@ void WheelView::spin_to(std::int64_t index) {
     _spin_from = _angle;
     _spin_to = destination(_angle, index);
     engine::Tween& tween = create_tween();
+    _tween = &tween;
     tween.set_trans(engine::Trans::CUBIC).set_ease(engine::Ease::OUT);
     engine::Weak<WheelView> self(this);
     tween.tween_method<double>(
@@ -149,6 +150,12 @@ void WheelView::spin_to(std::int64_t index) {
     tween.tween_callback([self] {
         if (self) self->finish_spin();
     });
+}
+
+void WheelView::finish_spin_now() {
+    if (!_spinning) return;
+    if (_tween) _tween->kill();
+    finish_spin();
 }
 
 void WheelView::turn_to(double angle) {

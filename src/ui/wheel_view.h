@@ -28,6 +28,7 @@
 
 namespace engine {
 class DrawControl;
+class Tween;
 class Texture;
 }  // namespace engine
 
@@ -79,6 +80,9 @@ public:
     // announces `landed`; ignored while spinning.
     void spin_to(std::int64_t index);
     bool is_spinning() const { return _spinning; }
+    // Ends a running spin at once, as if its time had passed (tools and
+    // tests that show the wheel at rest).
+    void finish_spin_now();
     double angle() const { return _angle; }
     std::int64_t last_tick() const { return _last_tick; }
     // How many tick sounds the wheel has played since it was made.
@@ -121,6 +125,7 @@ private:
 
     engine::Weak<WheelFace> _face;
     engine::Weak<engine::DrawControl> _cover;
+    engine::Weak<engine::Tween> _tween;
     double _angle = 0;
     double _spin_from = 0;
     double _spin_to = 0;

@@ -5,15 +5,19 @@
 #include <memory>
 #include <optional>
 
+#include "core/player_profile.h"
 #include "engine/ui/center_container.h"
 #include "play/player_state.h"
 #include "support/layout_check.h"
+#include "support/temp_dir.h"
 #include "ui/board_hud.h"
 #include "ui/choice_panel.h"
 #include "ui/equip_panel.h"
 #include "ui/language_picker.h"
 #include "ui/match_result_overlay.h"
+#include "ui/spin_panel.h"
 #include "ui/title_screen.h"
+#include "ui/wheel_view.h"
 
 namespace testing_support {
 
@@ -102,6 +106,26 @@ std::unique_ptr<engine::Node> gear(engine::Vec2) {
     });
 }
 
+// A lobby panel over a profile of its own in a save folder of its own, both
+// living as long as the screen.
+class LobbyPanelHolder : public engine::Node {
+public:
+    LobbyPanelHolder() : Node("LobbyPanelHolder"), profile(varendali::PlayerProfile::load_or_create()) {}
+    ScopedDataDir data;
+    varendali::PlayerProfile profile;
+};
+
+std::unique_ptr<engine::Node> spin_panel(engine::Vec2) {
+    auto holder = std::make_unique<LobbyPanelHolder>();
+    holder->profile.diamonds = 45;
+    auto& panel = holder->add<varendali::SpinPanel>();
+    panel.set_profile(holder->profile);
+    panel.open();
+    panel.spin_with(varendali::SpinWheel::Source::FREE);
+    panel.wheel().finish_spin_now();
+    return holder;
+}
+
 const CheckedScreen SCREENS[] = {
     {"language_picker", centred<varendali::LanguagePicker>},
     {"board_hud", board_hud},
@@ -109,6 +133,7 @@ const CheckedScreen SCREENS[] = {
     {"choice", choice},
     {"title", [](engine::Vec2) { return std::make_unique<varendali::TitleScreen>(); }},
     {"gear", gear},
+    {"wheel", spin_panel},
 };
 
 }  // namespace
