@@ -17,6 +17,10 @@ const ShotScreen SCREENS[] = {
     {"title", "the title screen: logo, subtitle, Play and Quit over the dusk backdrop", make_title},
     {"wheel", "the prize wheel screen at rest after a free spin, a skin won and shown", make_wheel},
     {"wheel_spinning", "the prize wheel screen mid-spin, every spin button disabled", make_wheel_spinning},
+    {"shop", "the shop on its battle items tab, some affordable, the purse and the watch button", make_shop},
+    {"shop_members", "the shop on its party heroes tab, the two starters unlocked", make_shop_members},
+    {"shop_skins", "the shop on its skins tab, two skins owned and two for sale", make_shop_skins},
+    {"skins", "the skin panel with Gatotkaca selected wearing his skin, one skin owned, one for sale", make_skins},
     {"test_pattern", "canvas primitives, text sizes with outline and shadow, a blurred picture", make_test_pattern},
 };
 }  // namespace

@@ -12,6 +12,8 @@
 #include "core/spin_wheel.h"
 #include "engine/scene/node.h"
 #include "shot_screens.h"
+#include "ui/shop_panel.h"
+#include "ui/skin_panel.h"
 #include "ui/spin_panel.h"
 #include "ui/wheel_view.h"
 
@@ -56,7 +58,41 @@ std::unique_ptr<engine::Node> wheel_shot(bool at_rest) {
     return shot;
 }
 
+// A player a few matches in: some coins and diamonds, one skin worn and one owned.
+std::unique_ptr<PanelShot> seasoned_player() {
+    fresh_saves();
+    auto shot = std::make_unique<PanelShot>();
+    varendali::PlayerProfile& profile = shot->profile;
+    profile.coins = 420;
+    profile.diamonds = 380;
+    profile.add_item("jamu", 2);
+    profile.unlock_skin("modern_gatotkaca");
+    profile.equip_skin("gatotkaca", "modern_gatotkaca");
+    profile.unlock_skin("modern_timun_mas");
+    return shot;
+}
+
+std::unique_ptr<engine::Node> shop_shot(int tab) {
+    auto shot = seasoned_player();
+    auto& panel = shot->add<varendali::ShopPanel>();
+    panel.set_profile(shot->profile);
+    panel.open(tab);
+    return shot;
+}
+
 }  // namespace
+
+std::unique_ptr<engine::Node> make_shop(engine::Vec2) { return shop_shot(varendali::ShopPanel::ITEMS); }
+std::unique_ptr<engine::Node> make_shop_members(engine::Vec2) { return shop_shot(varendali::ShopPanel::MEMBERS); }
+std::unique_ptr<engine::Node> make_shop_skins(engine::Vec2) { return shop_shot(varendali::ShopPanel::SKINS); }
+
+std::unique_ptr<engine::Node> make_skins(engine::Vec2) {
+    auto shot = seasoned_player();
+    auto& panel = shot->add<varendali::SkinPanel>();
+    panel.set_profile(shot->profile);
+    panel.open("gatotkaca");
+    return shot;
+}
 
 std::unique_ptr<engine::Node> make_wheel(engine::Vec2) { return wheel_shot(true); }
 std::unique_ptr<engine::Node> make_wheel_spinning(engine::Vec2) { return wheel_shot(false); }

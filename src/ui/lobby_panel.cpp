@@ -51,8 +51,8 @@ PlayerProfile* LobbyPanel::profile() const {
     return handle ? *handle : nullptr;
 }
 
-void LobbyPanel::finish_header() {
-    auto& back = _header->add<engine::Button>(Text::of("LOBBY_BACK"), "Back");
+void LobbyPanel::add_back_button(Control& parent) {
+    auto& back = parent.add<engine::Button>(Text::of("LOBBY_BACK"), "Back");
     back.set_custom_minimum_size({BACK_WIDTH, 56});
     back.set_focus_mode(Control::FocusMode::ALL);
     back.set_v_size_flags(Control::SIZE_SHRINK_CENTER);

@@ -45,10 +45,10 @@ protected:
 
     engine::VBoxContainer& column() const { return *_column; }
     engine::Control& root() const { return *_root; }
-    // A header row in the column: the title at left, then whatever the
-    // panel adds, ending with the back button when `finish_header` runs.
+    // A header row at the top of the column, for the panel to fill.
     engine::HBoxContainer& header() const { return *_header; }
-    void finish_header();
+    // Adds the back button "LOBBY_BACK" at the end of `parent`.
+    void add_back_button(engine::Control& parent);
     // A counter chip (the chip box) with a reward picture and a number; gives the number's label.
     static engine::Label& add_chip(engine::Control& parent, std::int64_t reward_kind);
     // Hides the panel and announces `closed`.

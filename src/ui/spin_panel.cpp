@@ -56,7 +56,7 @@ SpinPanel::SpinPanel() : LobbyPanel(NODE_NAME, EDGE, VEIL_OPACITY) {
     header().add_child(std::move(title));
     _coins = &add_chip(header(), RewardIcon::COIN);
     _diamonds = &add_chip(header(), RewardIcon::DIAMOND);
-    finish_header();
+    add_back_button(header());
     back_button().pressed().connect(*this, [this] { close(); });
     build_body();
 }

@@ -15,6 +15,8 @@
 #include "ui/equip_panel.h"
 #include "ui/language_picker.h"
 #include "ui/match_result_overlay.h"
+#include "ui/shop_panel.h"
+#include "ui/skin_panel.h"
 #include "ui/spin_panel.h"
 #include "ui/title_screen.h"
 #include "ui/wheel_view.h"
@@ -126,6 +128,33 @@ std::unique_ptr<engine::Node> spin_panel(engine::Vec2) {
     return holder;
 }
 
+// A player with a skin worn and one owned, for the shop and the skin panel.
+std::unique_ptr<LobbyPanelHolder> seasoned_player() {
+    auto holder = std::make_unique<LobbyPanelHolder>();
+    holder->profile.coins = 420;
+    holder->profile.diamonds = 380;
+    holder->profile.unlock_skin("modern_gatotkaca");
+    holder->profile.equip_skin("gatotkaca", "modern_gatotkaca");
+    holder->profile.unlock_skin("modern_timun_mas");
+    return holder;
+}
+
+std::unique_ptr<engine::Node> shop_panel(int tab) {
+    auto holder = seasoned_player();
+    auto& panel = holder->add<varendali::ShopPanel>();
+    panel.set_profile(holder->profile);
+    panel.open(tab);
+    return holder;
+}
+
+std::unique_ptr<engine::Node> skin_panel(engine::Vec2) {
+    auto holder = seasoned_player();
+    auto& panel = holder->add<varendali::SkinPanel>();
+    panel.set_profile(holder->profile);
+    panel.open("gatotkaca");
+    return holder;
+}
+
 const CheckedScreen SCREENS[] = {
     {"language_picker", centred<varendali::LanguagePicker>},
     {"board_hud", board_hud},
@@ -134,6 +163,10 @@ const CheckedScreen SCREENS[] = {
     {"title", [](engine::Vec2) { return std::make_unique<varendali::TitleScreen>(); }},
     {"gear", gear},
     {"wheel", spin_panel},
+    {"shop", [](engine::Vec2) { return shop_panel(varendali::ShopPanel::ITEMS); }},
+    {"shop_members", [](engine::Vec2) { return shop_panel(varendali::ShopPanel::MEMBERS); }},
+    {"shop_skins", [](engine::Vec2) { return shop_panel(varendali::ShopPanel::SKINS); }},
+    {"skins", skin_panel},
 };
 
 }  // namespace
