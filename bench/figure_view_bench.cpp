@@ -1,8 +1,9 @@
 // Frame cost of a board token's off-screen figure view (200 x 320, lit and
-// framed as the tokens are), against an empty view of the same size; each
-// frame is animated, rendered and ended with glFinish so the software GL's
-// work is counted. Goal: a figure view under 2 ms a frame. The "ratio"
-// counter is the figure frame's cost over the empty frame's.
+// framed as the tokens are), against the floor frame of the same size (one
+// textured rectangle, floor_frame.h), the two interleaved so that a busy
+// machine slows both alike; each frame is animated, rendered and ended with
+// glFinish so the software GL's work is counted. Goal: "ratio_to_floor" at
+// most 1.5. "empty_ratio" is an empty view's cost over the same floor.
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "engine/three/directional_light_3d.h"
 #include "engine/three/node_3d.h"
 #include "engine/three/view_3d.h"
+#include "floor_frame.h"
 
 namespace {
 
@@ -41,39 +43,42 @@ std::unique_ptr<engine::View3D> token_view() {
     return view;
 }
 
-double seconds_per_frame(engine::View3D& view, int frames) {
+double seconds_of(engine::View3D& view, engine::AnimationPlayer* player) {
     auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        view.render();
-        glFinish();
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count() / frames;
+    if (player) player->advance(1.0 / 60);
+    view.render();
+    glFinish();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 void BM_FigureView(benchmark::State& state) {
-    if (!engine::GlContext::ensure_headless()) return state.SkipWithError("no GL");
+    auto floor = bench::FloorFrame::make(200, 320);
+    if (!floor) return state.SkipWithError("no GL");
     const char* id = FIGURES[state.range(0)];
     state.SetLabel(id);
     auto empty = token_view();
-    seconds_per_frame(*empty, 20);  // warm up the shader and the picture
-    double empty_seconds = seconds_per_frame(*empty, 300);
-
     auto view = token_view();
     auto& figure = view->add_child(varendali::CharacterModels::instantiate(id));
     engine::AnimationPlayer* player = varendali::CharacterModels::animation_player(&figure);
     varendali::CharacterModels::play_looping(player, varendali::CharacterModels::walk_idle_for(id, player));
-    double spent = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        player->advance(1.0 / 60);
-        view->render();
-        glFinish();
-        spent += std::chrono::duration<double>(Clock::now() - start).count();
+    for (int i = 0; i < 20; ++i) {  // warm up the shaders and the pictures
+        seconds_of(*empty, nullptr);
+        seconds_of(*view, player);
+        floor->run();
     }
-    double figure_seconds = spent / static_cast<double>(state.iterations());
-    state.counters["figure_ms"] = figure_seconds * 1e3;
-    state.counters["empty_ms"] = empty_seconds * 1e3;
-    state.counters["ratio"] = figure_seconds / empty_seconds;
+    double figure_seconds = 0, empty_seconds = 0, floor_seconds = 0;
+    for (auto _ : state) {
+        figure_seconds += seconds_of(*view, player);
+        state.PauseTiming();
+        floor_seconds += floor->run();
+        empty_seconds += seconds_of(*empty, nullptr);
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["figure_ms"] = figure_seconds / frames * 1e3;
+    state.counters["floor_ms"] = floor_seconds / frames * 1e3;
+    state.counters["ratio_to_floor"] = floor_seconds > 0 ? figure_seconds / floor_seconds : 0;
+    state.counters["empty_ratio"] = floor_seconds > 0 ? empty_seconds / floor_seconds : 0;
     state.counters["triangles"] = view->last_stats().triangles;
     state.counters["draw_calls"] = view->last_stats().draw_calls;
 }
