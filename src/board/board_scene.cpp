@@ -6,6 +6,7 @@
 
 #include "audio/music_player.h"
 #include "audio/song_library.h"
+#include "battle/battle_overlay.h"
 #include "board/board_backdrop.h"
 #include "board/board_maps.h"
 #include "board/board_renderer.h"
@@ -108,6 +109,8 @@ void BoardScene::compose() {
     for (int island : _graph->island_ids()) hud.quest_island_names[island] = _graph->island_name(island);
     for (int node : _graph->node_ids()) hud.node_island_names[node] = _graph->island_name(_graph->island_of(node));
 
+    _battle = add<BattleOverlay>();
+
     _result = &add<MatchResultOverlay>();
 
     _music = &add<MusicPlayer>();
@@ -138,6 +141,7 @@ void BoardScene::compose() {
     for (const engine::Weak<PlayerToken>& token : _tokens) controller->tokens.push_back(token);
     controller->starting_parties[0] = _profile.match_party();
     controller->fill_missing_parties = true;
+    controller->battle_service = engine::Weak<BattleService>(_battle);
     controller->seat_names = own_seat_names();
     _controller = controller.get();
     add_child(std::move(controller));
@@ -154,6 +158,7 @@ void BoardScene::compose() {
 
 bool BoardScene::screen_covers_board() const {
     const GearManager* gear = gear_panel.get();
+    if (_battle && _battle->is_visible()) return true;
     return gear && gear->is_showing();
 }
 
@@ -174,6 +179,12 @@ void BoardScene::watch_tutorial_steps() {
             return node_target(_controller ? _controller->pending_target() : -1);
         },
         [this] { return _hud->travel_panel_rect(); });
+    _coach->watch("battle_attack",
+                  [this] { return _battle ? _battle->command_rect(BattleMove::Kind::ATTACK) : Rect2{}; });
+    _coach->watch("battle_skill", [this] {
+        if (!_battle || !Tutorial::is_done("battle_attack")) return Rect2{};
+        return _battle->command_rect(BattleMove::Kind::SKILL);
+    });
 }
 
 engine::Task<void> BoardScene::check_hud_clearance() {

@@ -34,6 +34,7 @@
 
 namespace varendali {
 
+class BattleOverlay;
 class BoardBackdrop;
 class BoardHud;
 class BoardRenderer;
@@ -77,6 +78,7 @@ public:
     BoardRenderer& renderer() const { return *_renderer; }
     BoardHud& hud() const { return *_hud; }
     MatchResultOverlay& result_overlay() const { return *_result; }
+    BattleOverlay& battle_overlay() const { return *_battle; }
     MusicPlayer& music() const { return *_music; }
     TutorialCoach& coach() const { return *_coach; }
     MatchController& controller() const { return *_controller; }
@@ -121,6 +123,7 @@ private:
     engine::Weak<BoardBackdrop> _backdrop;
     engine::Weak<BoardHud> _hud;
     engine::Weak<MatchResultOverlay> _result;
+    engine::Weak<BattleOverlay> _battle;
     engine::Weak<MusicPlayer> _music;
     engine::Weak<TutorialCoach> _coach;
     std::array<engine::Weak<PlayerToken>, PLAYER_COUNT> _tokens{};
