@@ -74,6 +74,9 @@ BattleHud::~BattleHud() = default;
 void BattleHud::_ready() {
     engine::Gui& gui = engine::Gui::of(*tree());
     _viewport_connection = gui.viewport_resized().connect(*this, [this](Vec2) { place_menu(); });
+    // A longer log line makes the banner taller; the menu keeps clear of it.
+    _banner->minimum_size_changed().connect(*this, [this] { place_menu(); });
+    _menu->minimum_size_changed().connect(*this, [this] { place_menu(); });
 }
 
 // --- construction ---------------------------------------------------------------------------

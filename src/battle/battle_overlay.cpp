@@ -50,7 +50,7 @@ BattleOverlay::BattleOverlay() : CanvasLayer(NODE_NAME, LAYER) {
     // The view has the window's shape, so this scales it evenly.
     picture.set_stretch(engine::TextureRect::Stretch::KEEP_ASPECT_COVERED);
     _picture = picture;
-    auto& view = add<engine::View3D>(static_cast<int>(VIEW_HEIGHT * 16 / 9), static_cast<int>(VIEW_HEIGHT), "View");
+    auto& view = add<engine::View3D>(static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT), "View");
     view.set_update_mode(engine::View3D::UpdateMode::DISABLED);
     _view = view;
     _arena = view.add<BattleArena>();
@@ -68,12 +68,14 @@ void BattleOverlay::_ready() {
     fit_view(gui.viewport_size());
 }
 
-// The picture keeps the window's shape: never stretched one way more than the other.
+// The picture has the window's shape and its pixels: never stretched one
+// way more than the other, and sharp on a dense screen.
 void BattleOverlay::fit_view(engine::Vec2 window) {
     if (window.x <= 0 || window.y <= 0) return;
-    const int height = static_cast<int>(std::min(VIEW_HEIGHT, window.y));
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * window.x / window.y)));
-    _view->set_size(width, height);
+    engine::Gui* gui = engine::Gui::find();
+    const float scale = gui ? gui->unit_scale() : 1.0f;
+    _view->set_size(std::max(1, static_cast<int>(std::lround(window.x * scale))),
+                    std::max(1, static_cast<int>(std::lround(window.y * scale))));
     _picture->set_texture(_view->texture());
 }
 

@@ -47,7 +47,8 @@ class BattleOverlay : public engine::CanvasLayer, public BattleService {
 public:
     static constexpr const char* NODE_NAME = "BattleOverlay";
     static constexpr int LAYER = 10;
-    // The 3D view's height in pixels; its width follows the window's shape.
+    // The 3D view's size before it is fitted to the window (the board's).
+    static constexpr float VIEW_WIDTH = 1408;
     static constexpr float VIEW_HEIGHT = 768;
     static constexpr double RESULT_HOLD = 1.2;
     static constexpr double SPEECH_SECONDS = 3.2;

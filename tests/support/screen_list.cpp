@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "battle/battle_controller.h"
+#include "battle/battle_overlay.h"
+#include "battle/battle_roster.h"
 #include "core/player_profile.h"
 #include "engine/ui/center_container.h"
 #include "play/player_state.h"
@@ -155,7 +158,26 @@ std::unique_ptr<engine::Node> skin_panel(engine::Vec2) {
     return holder;
 }
 
+// A battle mid-fight, the command menu open: the player's party (one with a
+// long name) against a bot's, or a bot watched against a creature.
+std::unique_ptr<engine::Node> battle(bool watched) {
+    return std::make_unique<Staged>([watched](Staged& stage) -> engine::Task<void> {
+        auto players = seats();
+        std::vector<varendali::Combatant> party = varendali::BattleRoster::party_for(*players[watched ? 1 : 0], true);
+        std::vector<varendali::Combatant> foes = varendali::BattleRoster::party_for(*players[1], false);
+        for (auto& f : party) f.is_human = !watched;
+        for (auto& f : foes) f.id += static_cast<std::int64_t>(party.size());
+        if (watched) foes = {varendali::BattleRoster::monster(static_cast<std::int64_t>(party.size()), 1)};
+        auto& overlay = stage.add<varendali::BattleOverlay>();
+        auto& controller = stage.add<varendali::BattleController>();
+        controller.setup(std::move(party), std::move(foes), true);
+        co_await overlay.run(controller);
+    });
+}
+
 const CheckedScreen SCREENS[] = {
+    {"battle", [](engine::Vec2) { return battle(false); }},
+    {"battle_watch", [](engine::Vec2) { return battle(true); }},
     {"language_picker", centred<varendali::LanguagePicker>},
     {"board_hud", board_hud},
     {"match_result", match_result},
