@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "audio/sfx_player.h"
+#include "battle/battle_hud.h"
+#include "battle/battle_overlay.h"
+#include "battle/battle_roster.h"
 #include "board/board_backdrop.h"
 #include "board/board_renderer.h"
 #include "engine/core/rng.h"
@@ -238,9 +241,13 @@ TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
     open();
     MatchController& match = scene->controller();
     MatchResultOverlay& result = scene->result_overlay();
+    // The person's own battles are fought by taps; watching the bots' ones would take the match hours.
+    match.resolver()->spectate = false;
+    BattleHud& battle_hud = scene->battle_overlay().hud();
     bool touch = false;
     int legs = 0;
     for (int step = 0; step < 60000 && !result.is_visible(); ++step) {
+        if (battle_hud.menu_shown() && !battle_hud.grid_buttons().empty()) click(*battle_hud.grid_buttons().front());
         if (humans_plot()) {
             PlayerState& own = *match.own_state();
             NodeMap reach = match.reachable_for(own);
@@ -276,6 +283,56 @@ TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
     EXPECT_EQ(scene->hud().player_row_count(), 4);
     for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(scene->token(seat).is_visible());
     EXPECT_EQ(scene->find_child("MatchController"), &match);
+}
+
+// Runs one fight of the board's resolver, as a landing does.
+class Fight : public engine::Node {
+public:
+    bool done = false, won = false;
+    void run(EncounterResolver& resolver, std::vector<Combatant> party, std::vector<Combatant> foes,
+             PlayerState& seat) {
+        start(fight(resolver, std::move(party), std::move(foes), seat));
+    }
+
+private:
+    engine::Task<void> fight(EncounterResolver& resolver, std::vector<Combatant> party, std::vector<Combatant> foes,
+                             PlayerState& seat) {
+        std::vector<PlayerState*> involved = {&seat};
+        won = co_await resolver.fight(std::move(party), std::move(foes), std::move(involved));
+        done = true;
+    }
+};
+
+TEST_F(BoardSceneTest, AHumanBattleIsFoughtInTheBattleOverlayAndTheBoardGoesOn) {
+    open();
+    MatchController& match = scene->controller();
+    PlayerState& own = *match.own_state();
+    std::vector<Combatant> party = BattleRoster::party_for(own, true);
+    for (Combatant& f : party) f.is_human = true;
+    Combatant creature = BattleRoster::monster(static_cast<std::int64_t>(party.size()), 1);
+    creature.hp = 1;
+    auto& fight = root().add<Fight>();
+    std::vector<Combatant> foes;
+    foes.push_back(creature);
+    fight.run(*match.resolver(), std::move(party), std::move(foes), own);
+    advance(0.05);
+    BattleOverlay& overlay = scene->battle_overlay();
+    ASSERT_TRUE(overlay.is_visible());
+    // The board's own steps have no target under the battle; the coach points at the attack.
+    EXPECT_TRUE(scene->node_target(own.node_id).empty());
+    for (int step = 0; step < 400 && !overlay.hud().menu_shown(); ++step) advance(0.05);
+    ASSERT_TRUE(overlay.hud().menu_shown());
+    EXPECT_EQ(scene->coach().current_step(), "battle_attack");
+    // Every member of the party is commanded in turn.
+    for (int step = 0; step < 400 && !fight.done; ++step) {
+        if (overlay.hud().menu_shown()) click(*overlay.hud().grid_buttons().front());
+        advance(0.05);
+    }
+    ASSERT_TRUE(fight.done);
+    EXPECT_TRUE(fight.won);
+    EXPECT_TRUE(Tutorial::is_done("battle_attack"));
+    EXPECT_FALSE(overlay.is_visible());
+    EXPECT_EQ(overlay.command_rect(BattleMove::Kind::ATTACK), engine::Rect2{});
 }
 
 TEST_F(BoardSceneTest, TheSceneFreedMidMatchLeavesNothingRunning) {
