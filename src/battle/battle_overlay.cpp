@@ -93,7 +93,7 @@ engine::Task<void> BattleOverlay::run(BattleController& battle) {
     engine::Weak<BattleController> weak(battle);
     Guard guard(*this);
     begin(battle);
-    co_await speak(first_speaker(battle, false), nullptr);
+    if (const Combatant* opener = first_speaker(battle, false)) co_await speak(*opener, opener->intro_line.say);
     if (!self || !weak) co_return;
     weak->begin_interactive_turn();
     while (self && weak && !weak->finished()) {
@@ -109,7 +109,8 @@ engine::Task<void> BattleOverlay::run(BattleController& battle) {
     co_await settle();
     if (!self || !weak) co_return;
     finish_result();
-    if (viewer_won(*weak, _viewer_initiating) && !weak->escaped()) co_await speak(first_speaker(*weak, true), nullptr);
+    if (viewer_won(*weak, _viewer_initiating) && !weak->escaped())
+        if (const Combatant* loser = first_speaker(*weak, true)) co_await speak(*loser, loser->defeat_line.say);
     if (!self) co_return;
     co_await engine::delay(RESULT_HOLD);
 }
@@ -176,12 +177,9 @@ const Combatant* BattleOverlay::first_speaker(const BattleController& battle, bo
     return nullptr;
 }
 
-engine::Task<void> BattleOverlay::speak(const Combatant* speaker, const SpeechLine*) {
-    if (!speaker) co_return;
+engine::Task<void> BattleOverlay::speak(const Combatant& speaker, std::string line) {
     engine::Weak<BattleOverlay> self(this);
-    engine::Weak<BattleController> battle = _battle;
-    const bool defeat = battle && battle->finished();
-    _hud->show_speech(*speaker, (defeat ? speaker->defeat_line : speaker->intro_line).say);
+    _hud->show_speech(speaker, line);
     _speech_tapped = false;
     const double until = _clock + SPEECH_SECONDS;
     while (_clock < until && !_speech_tapped) {

@@ -41,7 +41,6 @@ class BattleArena;
 class BattleController;
 class BattleHud;
 class Combatant;
-struct SpeechLine;
 
 class BattleOverlay : public engine::CanvasLayer, public BattleService {
 public:
@@ -85,7 +84,8 @@ private:
     void begin(BattleController& battle);
     void close();
     void fit_view(engine::Vec2 window);
-    engine::Task<void> speak(const Combatant* speaker, const SpeechLine* line);
+    // Shows the line until SPEECH_SECONDS of frame time pass or it is tapped away.
+    engine::Task<void> speak(const Combatant& speaker, std::string line);
     engine::Task<void> settle();
     const Combatant* first_speaker(const BattleController& battle, bool defeat) const;
     void on_choice_required(Combatant& fighter, const std::vector<std::shared_ptr<BattleMove>>& moves);

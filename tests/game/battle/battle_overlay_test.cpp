@@ -8,6 +8,7 @@
 #include "battle/combatant.h"
 #include "core/text.h"
 #include "engine/text/translation_server.h"
+#include "engine/three/view_3d.h"
 #include "engine/ui/button.h"
 #include "game/ui/art_fixture.h"
 #include "support/temp_dir.h"
@@ -196,6 +197,17 @@ TEST_F(BattleOverlayTest, ALandingFreedMidBattleTidiesTheOverlayUp) {
     EXPECT_FALSE(overlay->is_visible());
     EXPECT_FALSE(overlay->running());
     EXPECT_FALSE(overlay->hud().menu_shown());
+}
+
+TEST_F(BattleOverlayTest, TheArenaViewHasTheWindowsShapeAndPixels) {
+    gui().set_window_size({2400, 1080});
+    advance(0.05);
+    EXPECT_EQ(overlay->view().width(), 2400);
+    EXPECT_EQ(overlay->view().height(), 1080);
+    gui().set_window_size({1024, 768});
+    advance(0.05);
+    EXPECT_EQ(overlay->view().width(), 1024);
+    EXPECT_EQ(overlay->view().height(), 768);
 }
 
 }  // namespace
