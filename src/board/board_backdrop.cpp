@@ -78,7 +78,8 @@ engine::Image BoardBackdrop::blurred(const engine::Image& art, engine::Color tin
     return out;
 }
 
-BoardBackdrop::BoardBackdrop(std::function<engine::Image()> art) : CanvasLayer(NODE_NAME, LAYER), _art(std::move(art)) {
+BoardBackdrop::BoardBackdrop(std::function<engine::Image()> art, std::shared_ptr<engine::Texture> map)
+    : CanvasLayer(NODE_NAME, LAYER), _art(std::move(art)), _edge(std::move(map)) {
     _picture = &add<engine::DrawControl>("Picture");
     _picture->set_anchors_preset(engine::Control::Preset::FULL_RECT);
     _picture->set_mouse_filter(engine::Control::MouseFilter::IGNORE);
@@ -133,6 +134,49 @@ void BoardBackdrop::draw(engine::Canvas& canvas, engine::Vec2 size) {
         return;
     }
     for (const engine::Rect2& band : bands(size, _board)) show(band);
+    draw_fades(canvas, size);
+}
+
+// Thin slices of the map's edge strip, mirrored outward about the edge,
+// each fainter than the last: a gradient drawn with the map's own texture.
+void BoardBackdrop::draw_fades(engine::Canvas& canvas, engine::Vec2 size) const {
+    if (!_edge || _board.empty()) return;
+    const engine::Vec2 texels = _edge->size();
+    const engine::Vec2 per_unit{texels.x / _board.size.x, texels.y / _board.size.y};
+    const float step = FADE_WIDTH / FADE_STEPS;
+    const engine::Rect2 b = _board;
+    auto mirrored = [&](bool across_x, float edge, bool inward_grows, auto slice) {
+        const engine::Transform2D mirror = across_x ? engine::Transform2D{{-1, 0}, {0, 1}, {2 * edge, 0}}
+                                                    : engine::Transform2D{{1, 0}, {0, -1}, {0, 2 * edge}};
+        engine::Canvas::TransformScope scope(canvas, mirror);
+        for (int i = 0; i < FADE_STEPS; ++i) {
+            const float t = (i + 0.5f) / FADE_STEPS;
+            const engine::Color fade{1, 1, 1, 1 - t * t * (3 - 2 * t)};
+            // The slice `i` steps in from the edge, in board units from the board's origin.
+            const float from = inward_grows ? i * step : -(i + 1) * step;
+            slice(from, fade);
+        }
+    };
+    if (b.position.x > 0)
+        mirrored(true, b.position.x, true, [&](float from, engine::Color fade) {
+            canvas.draw_texture_rect(_edge, {{b.position.x + from, b.position.y}, {step, b.size.y}}, fade,
+                                     {{from * per_unit.x, 0}, {step * per_unit.x, texels.y}});
+        });
+    if (b.end().x < size.x)
+        mirrored(true, b.end().x, false, [&](float from, engine::Color fade) {
+            canvas.draw_texture_rect(_edge, {{b.end().x + from, b.position.y}, {step, b.size.y}}, fade,
+                                     {{texels.x + from * per_unit.x, 0}, {step * per_unit.x, texels.y}});
+        });
+    if (b.position.y > 0)
+        mirrored(false, b.position.y, true, [&](float from, engine::Color fade) {
+            canvas.draw_texture_rect(_edge, {{b.position.x, b.position.y + from}, {b.size.x, step}}, fade,
+                                     {{0, from * per_unit.y}, {texels.x, step * per_unit.y}});
+        });
+    if (b.end().y < size.y)
+        mirrored(false, b.end().y, false, [&](float from, engine::Color fade) {
+            canvas.draw_texture_rect(_edge, {{b.position.x, b.end().y + from}, {b.size.x, step}}, fade,
+                                     {{0, texels.y + from * per_unit.y}, {texels.x, step * per_unit.y}});
+        });
 }
 
 }  // namespace varendali

@@ -4,7 +4,9 @@
 // its aspect kept, leaves bands free. The blur is made once, the first time
 // a band shows (where the board fills the window it never is); every frame
 // draws one picture, and only into the bands the board leaves uncovered
-// (the board hides the rest anyway).
+// (the board hides the rest anyway). The map's own edge runs on, mirrored,
+// a little way into each band and fades out there, so the board blends into
+// the blur instead of ending at a hard seam.
 
 #include <array>
 #include <functional>
@@ -30,9 +32,13 @@ public:
     // Each pixel averages a grid of SAMPLES x SAMPLES texels, SPACING apart.
     static constexpr int SAMPLES = 5;
     static constexpr int SPACING = 5;
+    // How far (in window units) the map's mirrored edge runs into a band, in how many steps.
+    static constexpr float FADE_WIDTH = 72;
+    static constexpr int FADE_STEPS = 12;
 
-    // The art to blur comes from `art`, asked once, when a band first shows.
-    explicit BoardBackdrop(std::function<engine::Image()> art);
+    // The art to blur comes from `art`, asked once, when a band first shows;
+    // `map` is the board's own map texture, whose edges fade into the bands.
+    explicit BoardBackdrop(std::function<engine::Image()> art, std::shared_ptr<engine::Texture> map = {});
 
     // The art blurred over the sample grid and multiplied by the tint.
     static engine::Image blurred(const engine::Image& art, engine::Color tint = TINT);
@@ -49,8 +55,10 @@ public:
 
 private:
     void draw(engine::Canvas& canvas, engine::Vec2 size);
+    void draw_fades(engine::Canvas& canvas, engine::Vec2 size) const;
 
     std::function<engine::Image()> _art;
+    std::shared_ptr<engine::Texture> _edge;  // the board's own map, for the fades
     std::shared_ptr<engine::Texture> _texture;
     engine::DrawControl* _picture = nullptr;
     engine::Rect2 _board;

@@ -134,8 +134,8 @@ void BoardRenderer::ensure_map() {
             changed();
             return;
         }
-        engine::log::warning("Board",
-                             engine::str_format("Board map art missing at %s - drawing graph only.", MAP_PATH));
+        // The painted map is optional: the islands painted from the graph are the game's own look.
+        engine::log::debug("Board", engine::str_format("no map art at %s: painting the islands", MAP_PATH));
     }
     if (_has_art) return;
     const BoardGraph* graph = _graph.get();

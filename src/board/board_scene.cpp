@@ -95,10 +95,12 @@ void BoardScene::log_layout() const {
 void BoardScene::lay_backdrop() {
     // The same picture as the board's own map, painted art or painted from the graph.
     if (!_renderer->map_texture()) return;
-    auto backdrop = std::make_unique<BoardBackdrop>([renderer = _renderer] {
-        const BoardRenderer* map = renderer.get();
-        return map ? map->map_picture() : engine::Image();
-    });
+    auto backdrop = std::make_unique<BoardBackdrop>(
+        [renderer = _renderer] {
+            const BoardRenderer* map = renderer.get();
+            return map ? map->map_picture() : engine::Image();
+        },
+        _renderer->map_texture());
     _backdrop = backdrop.get();
     add_child(std::move(backdrop));
 }

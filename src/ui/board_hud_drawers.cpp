@@ -43,12 +43,25 @@ Label& add_label(Control& parent, const char* name, int size, engine::Color colo
     return static_cast<Label&>(parent.add_child(std::move(label)));
 }
 
+// A name with no-break spaces, so a wrapping line never splits it ("Timun Mas").
+std::string unbroken(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 4);
+    for (char c : name) {
+        if (c == ' ')
+            out += "\u00a0";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string party_names(const PlayerState& seat, const char* separator) {
     std::string out;
     for (const std::string& id : seat.party) {
         CharacterRow row = FolkloreRoster::by_id(id);
         if (!out.empty()) out += separator;
-        out += row.empty() ? id : row.name;
+        out += unbroken(row.empty() ? id : row.name);
     }
     return out;
 }
@@ -222,14 +235,15 @@ void BoardHud::show_quests(const PlayerState& own) {
         }
         const Quest& quest = open[static_cast<std::size_t>(i)];
         auto island = quest_island_names.find(quest.island_id);
-        row.title->set_text(quest.describe(island == quest_island_names.end() ? std::string() : island->second));
+        row.title->set_text(
+            quest.describe(island == quest_island_names.end() ? std::string() : unbroken(island->second)));
         set_colour(*row.title, quest.is_complete() ? VT::GOOD : VT::PARCHMENT);
         std::string detail = quest.is_complete()
                                  ? Text::of("QUEST_READY")
                                  : Text::fill("QUEST_PROGRESS", {quest.progress, quest.goal, quest.reward});
         if (auto from = node_island_names.find(quest.source_node);
             from != node_island_names.end() && !from->second.empty())
-            detail += JOIN + Text::fill("QUEST_FROM", {from->second});
+            detail += JOIN + Text::fill("QUEST_FROM", {unbroken(from->second)});
         row.detail->set_text(detail);
         row.detail->show();
     }

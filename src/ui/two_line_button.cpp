@@ -19,7 +19,7 @@ TwoLineButton::TwoLineButton(std::string title, std::string detail, engine::Vec2
     _column = &add<engine::VBoxContainer>("Column");
     _column->set_anchors_preset(Preset::FULL_RECT);
     _column->set_offset(SIDE_LEFT, COLUMN_INSET_X);
-    _column->set_offset(SIDE_RIGHT, -COLUMN_INSET_X);
+    _column->set_offset(SIDE_RIGHT, -COLUMN_INSET_RIGHT);
     _column->set_offset(SIDE_TOP, COLUMN_INSET_Y);
     _column->set_offset(SIDE_BOTTOM, -COLUMN_INSET_Y);
     _column->set_alignment(engine::BoxContainer::Alignment::CENTER);

@@ -22,6 +22,9 @@ class GlyphIcon;
 class TwoLineButton : public engine::Button {
 public:
     static constexpr float COLUMN_INSET_X = 60;
+    // On the right the lines may run up to the face's own margin: a title is
+    // cut only when it does not fit the button.
+    static constexpr float COLUMN_INSET_RIGHT = 24;
     static constexpr float COLUMN_INSET_Y = 8;
     static constexpr float GLYPH_X = 54;
     static constexpr float GLYPH_GAP = 12;

@@ -54,7 +54,7 @@ TEST(BoardBackdrop, ItDrawsOnlyTheBandsTheBoardLeavesFree) {
     backdrop.picture().set_size({1792, 768});
     backdrop.set_board_rect({{192, 0}, {1408, 768}});
     auto drawn = backdrop.picture().drawn().of_kind(engine::CanvasCommand::Kind::TEXTURE_RECT);
-    ASSERT_EQ(drawn.size(), 2u);
+    ASSERT_EQ(drawn.size(), 2u) << "no map given: no fades";
     EXPECT_EQ(drawn[0]->rect, wide[2]);
     // The picture covers the wider window: 1792 pixels show its 1408 texels.
     EXPECT_NEAR(drawn[0]->source.size.x, 192 * 1408.0f / 1792, 0.01f);
@@ -62,6 +62,38 @@ TEST(BoardBackdrop, ItDrawsOnlyTheBandsTheBoardLeavesFree) {
     backdrop.set_board_rect({{0, 0}, {1792, 768}});
     EXPECT_EQ(backdrop.picture().drawn().count(engine::CanvasCommand::Kind::TEXTURE_RECT), 0u);
     EXPECT_EQ(asked, 1) << "the art is blurred once, when first shown";
+}
+
+// At 20:9 the map's edge must not meet the blur at a hard seam: the map runs
+// on, mirrored, into each band and fades out there.
+TEST(BoardBackdrop, TheMapsEdgeRunsMirroredIntoEachBandAndFades) {
+    auto map = engine::Texture::from_image(engine::Image(1408, 768, engine::Color{0.5f, 0.5f, 0.5f, 1}),
+                                           engine::Texture::Filter::LINEAR, true);
+    BoardBackdrop backdrop([] { return engine::Image(1408, 768, engine::Color{0.5f, 0.5f, 0.5f, 1}); }, map);
+    backdrop.picture().set_size({1792, 768});
+    backdrop.set_board_rect({{192, 0}, {1408, 768}});
+    std::vector<const engine::CanvasCommand*> left, right;
+    for (const auto* c : backdrop.picture().drawn().of_kind(engine::CanvasCommand::Kind::TEXTURE_RECT)) {
+        if (c->texture != map) continue;
+        const engine::Rect2 on_screen = c->transform.xform_rect(c->rect);
+        const bool on_left = on_screen.position.x < 896;
+        (on_left ? left : right).push_back(c);
+        // Only in the bands, never over the board.
+        const float from = on_left ? 192 - BoardBackdrop::FADE_WIDTH : 1600;
+        EXPECT_GE(on_screen.position.x, from - 0.01f);
+        EXPECT_LE(on_screen.end().x, from + BoardBackdrop::FADE_WIDTH + 0.01f);
+    }
+    ASSERT_EQ(left.size(), static_cast<std::size_t>(BoardBackdrop::FADE_STEPS));
+    ASSERT_EQ(right.size(), left.size());
+    // The slice at the edge shows the map's edge column and is nearly opaque;
+    // each slice outward is fainter.
+    EXPECT_NEAR(left.front()->transform.xform_rect(left.front()->rect).end().x, 192, 0.01f);
+    EXPECT_NEAR(left.front()->source.position.x, 0, 0.01f);
+    EXPECT_GT(left.front()->color.a, 0.95f);
+    EXPECT_LT(left.back()->color.a, 0.05f);
+    for (std::size_t i = 1; i < left.size(); ++i) EXPECT_LT(left[i]->color.a, left[i - 1]->color.a);
+    EXPECT_NEAR(right.front()->transform.xform_rect(right.front()->rect).position.x, 1600, 0.01f);
+    EXPECT_NEAR(right.front()->source.end().x, 1408, 0.01f);
 }
 
 }  // namespace

@@ -100,13 +100,15 @@ TEST_F(BoardRendererTest, TheArtIsDrawnFirstAtItsOwnSizeThenLanesPathsAndNodes) 
     EXPECT_TRUE(drawn.of_kind(Kind::POLYLINE).empty());
 }
 
-TEST_F(BoardRendererTest, WithoutTheArtItWarnsOnceAndPaintsTheIslandsFromTheGraph) {
+TEST_F(BoardRendererTest, WithoutTheArtItPaintsTheIslandsFromTheGraphWithoutAWarning) {
     testing_support::LogCapture log;
     BoardRenderer& r = make(false);
     r.ensure_map();
+    r.ensure_map();
     EXPECT_FALSE(r.has_map_art());
-    EXPECT_EQ(log.warnings(), 1u);
-    EXPECT_TRUE(log.contains("Board map art missing at assets/map/varendali_map.png - drawing graph only."));
+    EXPECT_EQ(log.warnings(), 0u) << "the painted map is optional art";
+    EXPECT_EQ(log.count(engine::LogLevel::DEBUG), 1u);
+    EXPECT_TRUE(log.contains("no map art at assets/map/varendali_map.png: painting the islands"));
     ASSERT_NE(r.map_texture(), nullptr);
     EXPECT_EQ(r.map_picture().data(), ArchipelagoArt::paint(*graph, {1408, 768}).data())
         << "made again for the backdrop";

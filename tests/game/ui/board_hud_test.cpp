@@ -125,6 +125,21 @@ TEST_F(BoardHudTest, MovementSetsThePipsTotalThenLeft) {
     EXPECT_EQ(hud->pips().custom_minimum_size(), (engine::Vec2{6 * MovementPips::PIP_SPACING, 24}));
 }
 
+TEST_F(BoardHudTest, ADrawerRowWrapsBetweenNamesNeverInsideOne) {
+    seats[0]->party = {"gatotkaca", "timun_mas"};
+    seats[0]->gold = 1234;
+    hud->set_players(seats, 0);
+    hud->toggle_drawer("players");
+    advance(0.05);
+    const Label& detail = label(hud->player_row_part(0, "detail"));
+    ASSERT_GT(detail.lines().size(), 1u) << "the row should wrap at this width";
+    for (const auto& line : detail.lines()) {
+        EXPECT_FALSE(line.text.ends_with("Timun")) << line.text;
+        EXPECT_FALSE(line.text.starts_with("Mas")) << line.text;
+    }
+    EXPECT_NE(detail.text().find("Timun\u00a0Mas"), std::string::npos);
+}
+
 TEST_F(BoardHudTest, PlayersRowsAreRefilledInPlaceNotRebuilt) {
     seats[1]->hp = 20;
     seats[2]->hp = 0;

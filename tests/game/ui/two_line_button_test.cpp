@@ -2,9 +2,11 @@
 
 #include "art_fixture.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/text/font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/v_box_container.h"
 #include "ui/glyph_icon.h"
+#include "ui/varendali_theme.h"
 
 namespace {
 
@@ -46,6 +48,26 @@ TEST_F(TwoLines, AGlyphMovesTheColumnRightOfIt) {
     button.set_glyph(varendali::GlyphIcon::QUEST, 26);
     settle();
     EXPECT_EQ(button.column().position().x, 92);
+}
+
+TEST_F(TwoLines, ATitleIsCutOnlyWhenItDoesNotFitTheButton) {
+    // Wide enough for the title once the column runs to the face's margin,
+    // though not with the left inset mirrored on the right.
+    const float title = varendali::VarendaliTheme::heading_font()->string_width(
+        "Defeat the kuntilanak", static_cast<float>(varendali::VarendaliTheme::FONT_SIZE_BUTTON));
+    const float width = 92 + title + TwoLineButton::COLUMN_INSET_RIGHT + 8;
+    ASSERT_LT(width - 92 - TwoLineButton::COLUMN_INSET_X, title);
+    auto& button =
+        root().add<TwoLineButton>("Defeat the kuntilanak", "It haunts the old banyan at night", Vec2{width, 84});
+    button.set_glyph(varendali::GlyphIcon::SWORD, 26);
+    settle();
+    const engine::Label& heading = button.heading_line();
+    ASSERT_EQ(heading.lines().size(), 1u);
+    EXPECT_FALSE(heading.lines()[0].trimmed) << "room to spare on the right";
+    EXPECT_LE(heading.global_rect().end().x, button.global_rect().end().x - TwoLineButton::COLUMN_INSET_RIGHT);
+    button.set_title("Defeat the kuntilanak of the old banyan tree");
+    settle();
+    EXPECT_TRUE(heading.lines()[0].trimmed);
 }
 
 TEST_F(TwoLines, APressOnEitherLinePressesTheButton) {
