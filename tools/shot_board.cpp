@@ -11,12 +11,14 @@
 
 #include "board/board_renderer.h"
 #include "board/board_scene.h"
+#include "core/rank_ladder.h"
 #include "engine/scene/node.h"
 #include "play/match_controller.h"
 #include "play/player_token.h"
 #include "shot_screens.h"
 #include "tutorial/tutorial_coach.h"
 #include "ui/board_hud.h"
+#include "ui/match_result_overlay.h"
 
 namespace shot {
 
@@ -31,13 +33,15 @@ constexpr int PREVIEW_TARGET = 14;
 
 class BoardShot : public engine::Node {
 public:
-    BoardShot() : Node("BoardShot") {}
+    // `finished`: the match is over, the result overlay shows with "Play again" focused.
+    explicit BoardShot(bool finished) : Node(finished ? "ResultShot" : "BoardShot"), _finished(finished) {}
 
 protected:
     void _ready() override {
         auto& scene = add<BoardScene>();
         scene.coach().set_visible(false);
         stage(scene);
+        if (_finished) finish(scene);
     }
 
 private:
@@ -76,18 +80,46 @@ private:
         hud.set_movement(match.moves_left - static_cast<int>(route.size()) + 1,
                          varendali::MatchController::MOVEMENT_POINTS);
     }
+
+    // Round 23: the own seat won with two rivals fallen, up one rank star.
+    static void finish(BoardScene& scene) {
+        varendali::MatchController& match = scene.controller();
+        match.clear_selection();
+        match.phase = varendali::MatchController::Phase::FINISHED;
+        match.finished_rounds = 23;
+        match.players[1]->hp = 0;
+        match.players[2]->hp = 0;
+        match.players[3]->hp = 0;
+        match.players[0]->gold = 240;
+        std::vector<PlayerState*> standings = match.standings();
+        varendali::MatchResultOverlay& result = scene.result_overlay();
+        result.show_result(standings, match.players[0]->id, match.finished_rounds);
+        result.show_rank({1, varendali::RankLadder::standing(10), varendali::RankLadder::standing(11)}, 1, 120);
+    }
+
+    bool _finished;
 };
 
 }  // namespace
 
+namespace {
+// A screenshot never touches the player's own saves.
+void use_scratch_saves() {
+    if (std::getenv("VARENDALI_DATA_DIR")) return;
+    std::filesystem::path scratch = std::filesystem::temp_directory_path() / "varendali-shot";
+    std::filesystem::create_directories(scratch);
+    setenv("VARENDALI_DATA_DIR", scratch.string().c_str(), 1);
+}
+}  // namespace
+
 std::unique_ptr<engine::Node> make_board(engine::Vec2) {
-    // A screenshot never touches the player's own saves.
-    if (!std::getenv("VARENDALI_DATA_DIR")) {
-        std::filesystem::path scratch = std::filesystem::temp_directory_path() / "varendali-shot";
-        std::filesystem::create_directories(scratch);
-        setenv("VARENDALI_DATA_DIR", scratch.string().c_str(), 1);
-    }
-    return std::make_unique<BoardShot>();
+    use_scratch_saves();
+    return std::make_unique<BoardShot>(false);
+}
+
+std::unique_ptr<engine::Node> make_result(engine::Vec2) {
+    use_scratch_saves();
+    return std::make_unique<BoardShot>(true);
 }
 
 }  // namespace shot

@@ -15,6 +15,7 @@ const ShotScreen SCREENS[] = {
     {"figures", "every character figure in its idle pose, with its model id", make_figure_sheet},
     {"gear", "the gear panel's weapon slot for the hero: a better and a worse piece, with their stat changes",
      make_gear},
+    {"result", "the match result over a finished match: standings, rank row, \"Play again\" focused", make_result},
     {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach",
      make_kit_gallery},
     {"title", "the title screen: logo, subtitle, Play and Quit over the dusk backdrop", make_title},

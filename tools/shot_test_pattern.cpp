@@ -10,6 +10,7 @@
 #include "engine/render/canvas_item.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
+#include "engine/scene/canvas_layer.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "shot_screens.h"
@@ -158,6 +159,14 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Node> make_test_pattern(Vec2) { return std::make_unique<TestPattern>(); }
+// The pattern is drawn for a window 1408 units wide; a narrower one (4:3)
+// shows it whole, shrunk to its width.
+std::unique_ptr<engine::Node> make_test_pattern(Vec2 size) {
+    constexpr float DESIGN_WIDTH = 1408;
+    auto layer = std::make_unique<engine::CanvasLayer>("TestPatternLayer", 0);
+    if (size.x > 0 && size.x < DESIGN_WIDTH) layer->set_fit_size(size * (DESIGN_WIDTH / size.x));
+    layer->add<TestPattern>();
+    return layer;
+}
 
 }  // namespace shot

@@ -76,8 +76,11 @@ void GridContainer::_sort_children() {
         for (std::size_t c = 0; c < t.widths.size(); ++c) {
             std::size_t i = r * cols + c;
             if (i >= kids.size()) break;
-            fit_child_in_rect(*kids[i],
-                              {{std::round(x), std::round(y)}, {std::round(t.widths[c]), std::round(t.heights[r])}});
+            // Edges rounded, not sizes: rounding both halves of a cell up
+            // would push the last column a pixel past the grid.
+            const Vec2 from{std::round(x), std::round(y)};
+            const Vec2 to{std::round(x + t.widths[c]), std::round(y + t.heights[r])};
+            fit_child_in_rect(*kids[i], {from, to - from});
             x += t.widths[c] + gap.x;
         }
         y += t.heights[r] + gap.y;

@@ -11,6 +11,7 @@
 #include "core/player_profile.h"
 #include "engine/ui/center_container.h"
 #include "play/player_state.h"
+#include "shot_screens.h"
 #include "support/layout_check.h"
 #include "support/temp_dir.h"
 #include "ui/board_hud.h"
@@ -175,6 +176,14 @@ std::unique_ptr<engine::Node> battle(bool watched) {
     });
 }
 
+// A screen exactly as tools/shot renders it.
+std::function<std::unique_ptr<engine::Node>(engine::Vec2)> as_shot(const char* name) {
+    return [name](engine::Vec2 size) -> std::unique_ptr<engine::Node> {
+        const shot::ShotScreen* screen = shot::find_screen(name);
+        return screen ? screen->make(size) : nullptr;
+    };
+}
+
 const CheckedScreen SCREENS[] = {
     {"battle", [](engine::Vec2) { return battle(false); }},
     {"battle_watch", [](engine::Vec2) { return battle(true); }},
@@ -189,6 +198,14 @@ const CheckedScreen SCREENS[] = {
     {"shop_members", [](engine::Vec2) { return shop_panel(varendali::ShopPanel::MEMBERS); }},
     {"shop_skins", [](engine::Vec2) { return shop_panel(varendali::ShopPanel::SKINS); }},
     {"skins", skin_panel},
+    {"board", as_shot("board")},
+    {"result", as_shot("result")},
+    {"kit_gallery", as_shot("kit_gallery")},
+    {"test_pattern", as_shot("test_pattern")},
+    {"figures", as_shot("figures")},
+    {"empty", as_shot("empty")},
+    {"battle_targets", as_shot("battle_targets")},
+    {"wheel_spinning", as_shot("wheel_spinning")},
 };
 
 }  // namespace

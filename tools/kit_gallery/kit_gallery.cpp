@@ -6,6 +6,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
+#include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
@@ -39,6 +40,8 @@ using engine::Control;
 using engine::Vec2;
 using varendali::GlyphIcon;
 using varendali::VarendaliTheme;
+
+constexpr float DESIGN_WIDTH = 1408;
 
 std::shared_ptr<engine::Texture> backdrop() {
     engine::Image image(4, 128);
@@ -289,7 +292,10 @@ protected:
         if (_done) return;
         _done = true;
         engine::Gui::of(*tree()).flush_layout();
-        if (Button* b = _hovered.get()) tree()->push_input(engine::InputEvent::mouse_motion(b->global_rect().center()));
+        if (Button* b = _hovered.get()) {
+            const Vec2 at = engine::Gui::of(*tree()).layer_transform_for(*b).xform(b->global_rect().center());
+            tree()->push_input(engine::InputEvent::mouse_motion(at));
+        }
         if (Button* b = _focused.get()) b->grab_focus();
     }
 
@@ -305,7 +311,13 @@ std::unique_ptr<engine::Node> make(Vec2 size) {
     std::string folder = (std::filesystem::temp_directory_path() / "varendali-kit-gallery-XXXXXX").string();
     if (mkdtemp(folder.data())) setenv("VARENDALI_DATA_DIR", folder.c_str(), 1);
 
-    auto screen = std::make_unique<Control>("KitGallery");
+    // The gallery is one fixed catalogue 1408 units wide; a narrower window
+    // (4:3) shows it whole, shrunk to the window's width, with its own
+    // height grown to fill the window.
+    auto layer = std::make_unique<engine::CanvasLayer>("KitGalleryLayer", 0);
+    if (size.x > 0 && size.x < DESIGN_WIDTH) layer->set_fit_size(size * (DESIGN_WIDTH / size.x));
+    auto& screen_node = layer->add<Control>("KitGallery");
+    Control* screen = &screen_node;
     screen->set_anchors_preset(Control::Preset::FULL_RECT);
     screen->set_theme(VarendaliTheme::create());
     screen->set_mouse_filter(Control::MouseFilter::IGNORE);
@@ -337,9 +349,13 @@ std::unique_ptr<engine::Node> make(Vec2 size) {
 
     auto& coach = screen->add<varendali::TutorialCoach>();
     engine::Weak<Control> target(&quest);
-    coach.watch("town_choose", [target] { return target ? target->global_rect() : engine::Rect2{}; });
+    // The coach draws in window units; the gallery may be fitted.
+    coach.watch("town_choose", [target] {
+        engine::Gui* gui = target ? target->gui() : nullptr;
+        return gui ? gui->layer_transform_for(*target).xform_rect(target->global_rect()) : engine::Rect2{};
+    });
     screen->add<Director>(engine::Weak<Button>(buttons.hovered), engine::Weak<Button>(buttons.focused));
-    return screen;
+    return layer;
 }
 
 }  // namespace kit_gallery

@@ -39,6 +39,20 @@ TEST_F(Grids, ExpandingColumnsShareTheSpaceLeft) {
     EXPECT_EQ(b.rect(), (Rect2{{40, 0}, {160, 10}}));
 }
 
+TEST_F(Grids, ColumnsSharingAnOddWidthStayInsideTheGrid) {
+    auto& grid = root().add<GridContainer>(2);
+    grid.add_theme_constant_override("h_separation", 10);
+    auto& a = grid.add<Sized>(Vec2{40, 10});
+    auto& b = grid.add<Sized>(Vec2{40, 10});
+    a.set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    b.set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    grid.set_size({375, 10});  // 182.5 a column
+    settle();
+    EXPECT_LE(b.rect().end().x, 375);
+    EXPECT_LE(a.rect().end().x + 10, b.rect().position.x + 0.5f);
+    EXPECT_NEAR(a.size().x, b.size().x, 1);
+}
+
 TEST_F(Grids, ChangingTheColumnCountReflowsTheChildren) {
     auto& grid = root().add<GridContainer>(4);
     grid.add_theme_constant_override("h_separation", 0);

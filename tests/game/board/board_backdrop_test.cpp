@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/recording_canvas.h"
+#include "engine/render/texture.h"
 #include "engine/ui/draw_control.h"
 
 namespace varendali {

@@ -7,6 +7,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/h_box_container.h"
+#include "shot_screens.h"
 #include "support/layout_check.h"
 #include "support/tree_fixture.h"
 #include "ui/varendali_theme.h"
@@ -19,7 +20,9 @@ TEST(ScreenLayout, EveryScreenFitsEveryLandscapeSize) {
             testing_support::TreeFixture fixture;
             engine::Gui& gui = engine::Gui::of(fixture.tree);
             gui.set_window_size(size.window);
-            fixture.root().add_child(screen.make(gui.viewport_size()));
+            std::unique_ptr<engine::Node> made = screen.make(gui.viewport_size());
+            ASSERT_TRUE(made) << screen.name;
+            fixture.root().add_child(std::move(made));
             fixture.advance(0.1);
             auto problems = testing_support::layout_problems(fixture.root(), gui.viewport_size());
             EXPECT_TRUE(problems.empty()) << screen.name << " at " << size.name << ":\n  " << [&] {
@@ -30,6 +33,16 @@ TEST(ScreenLayout, EveryScreenFitsEveryLandscapeSize) {
         }
     }
     varendali::VarendaliTheme::reset_for_tests();
+}
+
+TEST(ScreenLayout, EveryScreenToolsShotRendersIsChecked) {
+    for (const shot::ShotScreen& screen : shot::screens()) {
+        bool listed = false;
+        for (const testing_support::CheckedScreen& checked : testing_support::checked_screens())
+            listed = listed || screen.name == std::string_view(checked.name);
+        EXPECT_TRUE(listed) << "tools/shot renders \"" << screen.name
+                            << "\" but tests/support/screen_list.cpp does not check it";
+    }
 }
 
 TEST(ScreenLayout, TheCheckFindsCutOffAndOverlappingControls) {
