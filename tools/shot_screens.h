@@ -42,5 +42,7 @@ std::unique_ptr<engine::Node> make_result(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_choice(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_title(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_gear(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_town(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_town_shop(engine::Vec2 size);
 
 }  // namespace shot

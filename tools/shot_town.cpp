@@ -7,16 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "board/board_graph.h"
+#include "board/board_maps.h"
 #include "core/text.h"
 #include "engine/scene/awaitables.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/panel_container.h"
+#include "play/encounter_resolver.h"
 #include "play/player_state.h"
 #include "shot_screens.h"
 #include "ui/choice_panel.h"
 #include "ui/equip_panel.h"
 #include "ui/glyph_icon.h"
+#include "ui/town_overlay.h"
 
 namespace shot {
 
@@ -30,8 +35,9 @@ class Staged : public engine::Node {
 public:
     Staged(std::string name, std::function<engine::Task<void>(Staged&)> flow)
         : Node(std::move(name)), _flow(std::move(flow)) {}
-    // The seat the screen shows, kept for the screen's life.
+    // The seat and board the screen shows, kept for the screen's life.
     std::unique_ptr<varendali::PlayerState> seat;
+    std::unique_ptr<varendali::BoardGraph> graph;
 
 protected:
     void _ready() override { start(_flow(*this)); }
@@ -90,7 +96,39 @@ engine::Task<void> open_weapon_slot(Staged& stage) {
     tap(panel.row(0));
 }
 
+// A person's visit on Kalimantan's town (node 11) or its shop (node 12),
+// wounded, with a quest ready and gold for gear; the greeting typed out.
+engine::Task<void> visit(Staged& stage, int node, varendali::TileType::Kind kind) {
+    using varendali::PlayerState;
+    stage.graph = varendali::BoardMaps::create_archipelago();
+    stage.seat = std::make_unique<PlayerState>(0, "Sari", engine::Color::hex("ffd166"), node);
+    PlayerState& seat = *stage.seat;
+    seat.party = {"gatotkaca"};
+    seat.gold = 160;
+    seat.hp = 58;
+    seat.mp = 10;
+    seat.equipped[PlayerState::AVATAR_KEY]["weapon"] = "golok";
+    seat.bag = {"udeng"};
+    auto& resolver = stage.add<varendali::EncounterResolver>();
+    resolver.graph = engine::Weak<varendali::BoardGraph>(stage.graph.get());
+    resolver.players = {engine::Weak<PlayerState>(&seat)};
+    auto& overlay = stage.add<varendali::TownOverlay>();
+    stage.start(overlay.run(seat, resolver, kind, false));
+    co_await engine::next_frame();
+    tap(overlay.dialogue_box());
+}
+
 }  // namespace
+
+std::unique_ptr<engine::Node> make_town(engine::Vec2) {
+    return std::make_unique<Staged>("TownShot",
+                                    [](Staged& stage) { return visit(stage, 11, varendali::TileType::Kind::TOWN); });
+}
+
+std::unique_ptr<engine::Node> make_town_shop(engine::Vec2) {
+    return std::make_unique<Staged>("TownShopShot",
+                                    [](Staged& stage) { return visit(stage, 12, varendali::TileType::Kind::SHOP); });
+}
 
 std::unique_ptr<engine::Node> make_gear(engine::Vec2) { return std::make_unique<Staged>("GearShot", open_weapon_slot); }
 

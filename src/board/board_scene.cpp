@@ -24,6 +24,7 @@
 #include "ui/board_hud.h"
 #include "ui/equip_panel.h"
 #include "ui/match_result_overlay.h"
+#include "ui/town_overlay.h"
 
 namespace varendali {
 
@@ -122,6 +123,7 @@ void BoardScene::compose() {
     _music->song_changed().connect(hud, [&hud](const std::string& path) { hud.set_current_song(path); });
     hud.gear_pressed().connect(*this, [this] { open_gear(); });
 
+    _town = add<TownOverlay>();
     gear_panel = engine::Weak<GearManager>(engine::Weak<EquipPanel>(add<EquipPanel>()));
 
     _coach = &add<TutorialCoach>();
@@ -145,6 +147,7 @@ void BoardScene::compose() {
     controller->fill_missing_parties = true;
     controller->battle_service = engine::Weak<BattleService>(_battle);
     controller->seat_names = own_seat_names();
+    controller->town_service = engine::Weak<TownService>(_town);
     _controller = controller.get();
     add_child(std::move(controller));
 
@@ -161,6 +164,7 @@ void BoardScene::compose() {
 bool BoardScene::screen_covers_board() const {
     const GearManager* gear = gear_panel.get();
     if (_battle && _battle->is_visible()) return true;
+    if (const TownOverlay* town = _town.get(); town && town->is_visible()) return true;
     return gear && gear->is_showing();
 }
 
@@ -187,6 +191,7 @@ void BoardScene::watch_tutorial_steps() {
         if (!_battle || !Tutorial::is_done("battle_attack")) return Rect2{};
         return _battle->command_rect(BattleMove::Kind::SKILL);
     });
+    _coach->watch("town_choose", [this] { return _town ? _town->choices_rect() : Rect2{}; });
 }
 
 engine::Task<void> BoardScene::check_hud_clearance() {

@@ -42,6 +42,7 @@ class MatchController;
 class MatchResultOverlay;
 class MusicPlayer;
 class PlayerToken;
+class TownOverlay;
 class TutorialCoach;
 
 class BoardScene : public engine::CanvasItem {
@@ -79,6 +80,7 @@ public:
     BoardHud& hud() const { return *_hud; }
     MatchResultOverlay& result_overlay() const { return *_result; }
     BattleOverlay& battle_overlay() const { return *_battle; }
+    TownOverlay* town_overlay() const { return _town.get(); }
     MusicPlayer& music() const { return *_music; }
     TutorialCoach& coach() const { return *_coach; }
     MatchController& controller() const { return *_controller; }
@@ -124,6 +126,7 @@ private:
     engine::Weak<BoardHud> _hud;
     engine::Weak<MatchResultOverlay> _result;
     engine::Weak<BattleOverlay> _battle;
+    engine::Weak<TownOverlay> _town;
     engine::Weak<MusicPlayer> _music;
     engine::Weak<TutorialCoach> _coach;
     std::array<engine::Weak<PlayerToken>, PLAYER_COUNT> _tokens{};

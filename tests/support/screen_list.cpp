@@ -206,6 +206,8 @@ const CheckedScreen SCREENS[] = {
     {"empty", as_shot("empty")},
     {"battle_targets", as_shot("battle_targets")},
     {"wheel_spinning", as_shot("wheel_spinning")},
+    {"town", as_shot("town")},
+    {"town_shop", as_shot("town_shop")},
 };
 
 }  // namespace

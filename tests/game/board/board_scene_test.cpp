@@ -31,6 +31,7 @@
 #include "ui/gear_row.h"
 #include "ui/match_result_overlay.h"
 #include "ui/story_feed.h"
+#include "ui/town_overlay.h"
 #include "ui/varendali_theme.h"
 
 namespace varendali {
@@ -362,6 +363,20 @@ TEST_F(BoardSceneTest, TheGearRowOpensTheBoardsOwnGearPanel) {
     click(panel->footer_button(0));
     advance(0.05);
     EXPECT_FALSE(panel->is_visible());
+    EXPECT_FALSE(scene->node_target(suggested).empty());
+}
+
+// The town overlay serves the match's visits and covers the board while it shows.
+TEST_F(BoardSceneTest, TheTownOverlayIsTheMatchsTownServiceAndCoversTheBoard) {
+    open();
+    TownOverlay* town = scene->town_overlay();
+    ASSERT_NE(town, nullptr);
+    EXPECT_EQ(scene->find_child(TownOverlay::NODE_NAME), town);
+    EXPECT_EQ(scene->controller().town_service.get(), static_cast<TownService*>(town));
+    const int suggested = scene->controller().tutorial_suggestion();
+    town->set_visible(true);
+    EXPECT_TRUE(scene->node_target(suggested).empty());
+    town->set_visible(false);
     EXPECT_FALSE(scene->node_target(suggested).empty());
 }
 
