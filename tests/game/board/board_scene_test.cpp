@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
 #include "net/backend.h"
 #include "net/match_invite.h"
 #include "play/match_controller.h"
@@ -32,6 +35,7 @@
 #include "ui/match_result_overlay.h"
 #include "ui/story_feed.h"
 #include "ui/town_overlay.h"
+#include "ui/two_line_button.h"
 #include "ui/varendali_theme.h"
 
 namespace varendali {
@@ -249,6 +253,15 @@ TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
     int legs = 0;
     for (int step = 0; step < 60000 && !result.is_visible(); ++step) {
         if (battle_hud.menu_shown() && !battle_hud.grid_buttons().empty()) click(*battle_hud.grid_buttons().front());
+        // At a town: leave when choosing, tap the lines on, as a person in a hurry.
+        if (TownOverlay* town = scene->town_overlay(); town && town->is_visiting()) {
+            const auto& ids = town->choice_ids();
+            const auto leave = std::find(ids.begin(), ids.end(), "leave");
+            if (!town->is_talking() && !town->is_watching() && leave != ids.end())
+                click(town->choice(static_cast<int>(leave - ids.begin())));
+            else if (step % 4 == 0)
+                click(town->dialogue_box());
+        }
         if (humans_plot()) {
             PlayerState& own = *match.own_state();
             NodeMap reach = match.reachable_for(own);
