@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -30,6 +31,49 @@ namespace detail {
 // Logs the failure of a task that nobody awaits.
 void report_root_task_error(const std::exception_ptr& error);
 
+// The awaiter that `co_await x` uses for x.
+template <class A>
+decltype(auto) awaiter_of(A&& awaitable) {
+    if constexpr (requires { std::forward<A>(awaitable).operator co_await(); })
+        return std::forward<A>(awaitable).operator co_await();
+    else
+        return std::forward<A>(awaitable);
+}
+
+// Wraps every awaiter of a task so that the task knows whether its code is
+// running right now: the count goes down as it suspends and up as it
+// resumes. Destroying a running frame (a node freed from its own flow) is a
+// use-after-free that nothing else would catch.
+template <class Inner>
+struct TrackedAwaiter {
+    Inner inner;
+    int* running;
+    bool suspended = false;
+
+    bool await_ready() { return inner.await_ready(); }
+    template <class P>
+    auto await_suspend(std::coroutine_handle<P> handle) {
+        --*running;
+        suspended = true;
+        using Result = decltype(inner.await_suspend(handle));
+        if constexpr (std::is_same_v<Result, bool>) {
+            // Not suspended after all: the code runs on without a resume.
+            const bool did_suspend = inner.await_suspend(handle);
+            if (!did_suspend) {
+                suspended = false;
+                ++*running;
+            }
+            return did_suspend;
+        } else {
+            return inner.await_suspend(handle);
+        }
+    }
+    decltype(auto) await_resume() {
+        if (suspended) ++*running;
+        return inner.await_resume();
+    }
+};
+
 struct PromiseBase {
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
@@ -37,6 +81,17 @@ struct PromiseBase {
     // use it to honour pausing. Passed down to awaited tasks.
     Object* owner = nullptr;
     bool done = false;
+    // Above 0 while code of the root task or of a task it awaits runs. A
+    // root task counts in its own member; awaited tasks share their root's.
+    int running_count = 0;
+    int* running = &running_count;
+
+    struct InitialAwaiter {
+        PromiseBase& promise;
+        bool await_ready() noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) noexcept {}
+        void await_resume() noexcept { ++*promise.running; }
+    };
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
@@ -44,6 +99,7 @@ struct PromiseBase {
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> handle) noexcept {
             auto& promise = handle.promise();
             promise.done = true;
+            --*promise.running;
             if (promise.continuation) return promise.continuation;
             if (promise.error) report_root_task_error(promise.error);
             return std::noop_coroutine();
@@ -55,9 +111,18 @@ struct PromiseBase {
     // a second time would resume it behind the back of whatever it awaits.
     bool started = false;
 
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    InitialAwaiter initial_suspend() noexcept { return {*this}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { error = std::current_exception(); }
+
+    template <class A>
+    auto await_transform(A&& awaitable) {
+        using Inner = std::remove_cvref_t<decltype(awaiter_of(std::forward<A>(awaitable)))>;
+        if constexpr (std::is_lvalue_reference_v<decltype(awaiter_of(std::forward<A>(awaitable)))>)
+            return TrackedAwaiter<Inner&>{awaiter_of(std::forward<A>(awaitable)), running};
+        else
+            return TrackedAwaiter<Inner>{awaiter_of(std::forward<A>(awaitable)), running};
+    }
 };
 
 template <class T>
@@ -109,6 +174,9 @@ public:
 
     bool valid() const { return static_cast<bool>(_handle); }
     bool done() const { return _handle && _handle.promise().done; }
+    // Whether its code (or that of a task it awaits) runs at this moment:
+    // destroying it now would pull the frame from under that code.
+    bool running() const { return _handle && *_handle.promise().running > 0; }
 
     // Destroys the coroutine frame wherever it is suspended.
     void reset() {
@@ -136,6 +204,8 @@ public:
             handle.promise().started = true;
             handle.promise().continuation = awaiting;
             handle.promise().owner = detail::owner_of(awaiting);
+            if constexpr (std::is_base_of_v<detail::PromiseBase, P>)
+                handle.promise().running = awaiting.promise().running;
             return handle;
         }
         T await_resume() {

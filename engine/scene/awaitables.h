@@ -3,7 +3,7 @@
 //   co_await delay(0.5);          // seconds of frame time
 //   co_await next_frame();        // the next frame
 //   co_await next(button.pressed());  // a signal's next emission (core/task.h)
-//   co_await finished(tween);     // a tween's end
+//   co_await finished(tween);     // a tween's end (false: cut short)
 //   co_await other_task;          // another task (core/task.h)
 // Each registers itself while suspended and unregisters in its destructor,
 // so a coroutine destroyed mid-await is never resumed. A wait counts time
@@ -55,19 +55,26 @@ inline WaitEntry delay(double seconds) { return WaitEntry(seconds, false); }
 // Resumes on the next frame.
 inline WaitEntry next_frame() { return WaitEntry(0, true); }
 
-// Resumes when the tween finishes; at once when it is over or invalid. A
-// tween that dies with its node never finishes: only await tweens of the
-// awaiting task's own node (or its children).
+// Resumes when the tween is over, at once when it is over already; yields
+// true when it ran to its end and false when it was cut short (killed, or its
+// node or target went first).
 class TweenFinished {
 public:
-    explicit TweenFinished(Tween& tween) : _tween(tween), _inner(tween.finished()) {}
+    explicit TweenFinished(Tween& tween) : _tween(tween), _inner(tween.ended()) {}
     bool await_ready() const { return !_tween || !_tween->is_valid() || _tween->is_finished(); }
-    void await_suspend(std::coroutine_handle<> handle) { _inner.await_suspend(handle); }
-    void await_resume() {}
+    void await_suspend(std::coroutine_handle<> handle) {
+        _suspended = true;
+        _inner.await_suspend(handle);
+    }
+    bool await_resume() {
+        if (_suspended) return _inner.await_resume();
+        return _tween && _tween->is_finished();
+    }
 
 private:
     Weak<Tween> _tween;
-    NextEmission<> _inner;
+    NextEmission<bool> _inner;
+    bool _suspended = false;
 };
 
 inline TweenFinished finished(Tween& tween) { return TweenFinished(tween); }

@@ -13,6 +13,7 @@ Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
     assert(_walking == 0 && "a node was destroyed while the tree walked it; use queue_free");
+    assert(!has_running_task() && "a node was destroyed by its own running flow; use queue_free");
     _tasks.clear();
     _children.clear();
 }
@@ -143,11 +144,16 @@ void Node::prune_finished_tasks() {
 }
 
 void Node::cancel_tasks() {
+    assert(!has_running_task() && "a flow cancelled its own node's tasks; it would run on in a freed frame");
     // Destroying a frame may run code that starts or cancels tasks of this
     // node: move them out first.
     std::list<Task<void>> doomed;
     doomed.swap(_tasks);
     doomed.clear();
+}
+
+bool Node::has_running_task() const {
+    return std::any_of(_tasks.begin(), _tasks.end(), [](const Task<void>& t) { return t.running(); });
 }
 
 std::size_t Node::running_task_count() const {

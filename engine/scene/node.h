@@ -9,7 +9,9 @@
 //   while the tree is walked. A node must not be destroyed while the tree is
 //   walking it or its children (asserted).
 // - Tasks started with `start` belong to the node and are destroyed, never
-//   resumed, when it is freed.
+//   resumed, when it is freed. A flow never destroys its own node directly
+//   nor cancels its own node's tasks: its frame would be freed under it
+//   (both asserted); it calls `queue_free` instead.
 // - Hooks: `_enter_tree` parent before children, `_ready` children before
 //   parent (once, on the first entry), `_exit_tree` children before parent.
 
@@ -127,6 +129,7 @@ private:
     void propagate_exit();
     void cancel_tasks_recursive();
     void prune_finished_tasks();
+    bool has_running_task() const;
 
     std::string _name;
     Node* _parent = nullptr;

@@ -38,6 +38,11 @@ SceneTree::~SceneTree() {
     _tweens.clear();
     _root.reset();
     _deferred.clear();
+    // Flows of nodes outside the tree may still wait: they are never resumed
+    // now, and their entries must not reach back into this tree when they go.
+    for (WaitEntry* wait : _waits)
+        if (wait) wait->_tree = nullptr;
+    _waits.clear();
     if (current_instance() == this) current_instance() = nullptr;
 }
 
@@ -141,12 +146,13 @@ void SceneTree::resume_waits(double delta) {
 void SceneTree::step_tweens(double delta) {
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Not held across the step: a flow resumed by it may create tweens.
         Tween* tween = _tweens[i].get();
-        if (!tween->is_valid() || tween->is_finished()) continue;
-        if (tween->_created_frame >= _frame_count) continue;
         Node* bound = tween->bound_node();
-        if (bound && !bound->can_process()) continue;
-        tween->step(delta);
+        const bool due = tween->_created_frame < _frame_count && (!bound || bound->can_process());
+        if (tween->is_valid() && !tween->is_finished() && due) tween->step(delta);
+        // Killed, or its node or target gone: whoever awaits it goes on now.
+        if (!tween->is_valid() && !tween->is_finished()) tween->tell_cut_short();
     }
     std::erase_if(_tweens, [](const std::unique_ptr<Tween>& t) { return !t->is_valid() || t->is_finished(); });
 }

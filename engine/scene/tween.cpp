@@ -122,20 +122,7 @@ bool Tween::step(double delta) {
             continue;
         }
         if (!_step_begun) begin_step(_current);
-        auto& step = _steps[_current];
-        bool all_done = true;
-        for (std::size_t i = 0; i < step.size(); ++i) {
-            if (_tweener_done[i]) continue;
-            if (step[i]->lost()) {
-                // The animated object is gone: the tween ends silently.
-                _valid = false;
-                return false;
-            }
-            _tweener_done[i] = step[i]->advance(delta);
-            if (!is_valid()) return false;  // a callback may kill the tween or free its node
-            all_done = all_done && _tweener_done[i];
-        }
-        if (!all_done) return true;
+        if (!advance_step(delta)) return is_valid();
         ++_current;
         _step_begun = false;
         // The next step starts with no time left over from this frame.
@@ -155,7 +142,40 @@ bool Tween::step(double delta) {
     }
     _finished = true;
     _finished_signal.emit();
+    _end_told = true;
+    _ended.emit(true);
     return false;
+}
+
+// Steps and tweeners are reached by index on every use, never held: a
+// callback may append steps (moving the list of steps) or join tweeners to
+// the running step (which then begin at once).
+bool Tween::advance_step(double delta) {
+    bool all_done = true;
+    for (std::size_t i = 0; i < _steps[_current].size(); ++i) {
+        if (i >= _tweener_done.size()) {
+            _steps[_current][i]->begin();
+            _tweener_done.push_back(false);
+        }
+        if (_tweener_done[i]) continue;
+        Tweener& tweener = *_steps[_current][i];
+        if (tweener.lost()) {
+            // The animated object is gone: the tween ends silently.
+            _valid = false;
+            return false;
+        }
+        const bool done = tweener.advance(delta);
+        if (!is_valid()) return false;  // a callback may kill the tween or free its node
+        _tweener_done[i] = done;
+        all_done = all_done && done;
+    }
+    return all_done;
+}
+
+void Tween::tell_cut_short() {
+    if (_finished || _end_told) return;
+    _end_told = true;
+    _ended.emit(false);
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 // tweeners added after `parallel()` (or all of them under
 // `set_parallel(true)`) run together with the step before. A tween is owned
 // by the scene tree and bound to a node: when the node goes, the tween dies
-// silently (no `finished`). It starts on the frame after it is made, and
-// is released once it ends: keep a Weak<Tween> to refer to it across frames.
+// silently (no `finished`, only `ended(false)`). It starts on the frame
+// after it is made, and is released once it ends: keep a Weak<Tween> to refer
+// to it across frames. Callbacks may add tweeners and steps to their own
+// tween while it runs.
 
 #include <cstdint>
 #include <functional>
@@ -203,6 +205,10 @@ public:
 
     Sink<>& finished() { return _finished_signal; }
     Sink<int>& loop_finished() { return _loop_finished; }
+    // Emitted once when the tween is over: true when it finished, false when
+    // it was killed or its node or target went first (then on the frame's
+    // tween step, before the tree releases it).
+    Sink<bool>& ended() { return _ended; }
 
     // Advances by delta; false once the tween is over (finished or dead).
     bool step(double delta);
@@ -219,6 +225,10 @@ private:
     }
     void append(std::unique_ptr<Tweener> tweener);
     void begin_step(std::size_t index);
+    // Advances the current step's tweeners; true once all are done.
+    bool advance_step(double delta);
+    // Called by the tree for a tween it drops unfinished.
+    void tell_cut_short();
 
     Weak<Node> _bound;
     std::weak_ptr<const void> _bound_life;
@@ -237,8 +247,10 @@ private:
     bool _finished = false;
     std::int64_t _created_frame = 0;
     std::vector<bool> _tweener_done;
+    bool _end_told = false;
     Signal<> _finished_signal;
     Signal<int> _loop_finished;
+    Signal<bool> _ended;
 };
 
 }  // namespace engine

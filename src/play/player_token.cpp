@@ -204,7 +204,8 @@ engine::Task<void> PlayerToken::travel_along(std::vector<int> route, const Board
         tween.set_trans(engine::Trans::SINE).set_ease(engine::Ease::IN_OUT);
         tween.tween_property(*this, &PlayerToken::position, &PlayerToken::set_position, to,
                              segment_time(length, by_sea));
-        co_await engine::finished(tween);
+        // A segment cut short (travel ended from outside) ends the journey.
+        if (!co_await engine::finished(tween)) co_return;
     }
     end_travel();
     _arrived.emit();

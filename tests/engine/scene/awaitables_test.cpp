@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 
@@ -28,6 +29,9 @@ struct Owner : Node {
     Signal<int, std::string> said;
     Signal<> poked;
     int steps = 0;
+    float level = 0;
+    float get_level() const { return level; }
+    void set_level(float value) { level = value; }
 };
 
 class Awaitables : public ::testing::Test, public testing_support::TreeFixture {
@@ -167,6 +171,47 @@ TEST_F(Awaitables, ATweenAwaitNeverResumesAfterItsOwnerIsFreed) {
     advance(1.0);
 }
 
+Task<> await_tween(Owner& self, engine::Tween& tween, int& outcome) {
+    Counted local;
+    outcome = co_await engine::finished(tween) ? 1 : 0;
+    self.steps++;
+}
+
+TEST_F(Awaitables, ATweenAwaitEndsWhenTheTweenIsCutShortAndSaysSo) {
+    enum class Cut { NONE, KILLED, NODE_FREED, TARGET_FREED };
+    for (Cut cut : {Cut::NONE, Cut::KILLED, Cut::NODE_FREED, Cut::TARGET_FREED}) {
+        Owner& bound = root().add<Owner>();
+        Owner& target = root().add<Owner>();
+        engine::Weak<Owner> bound_weak(bound), target_weak(target);
+        auto& tween = bound.create_tween();
+        tween.tween_property(target, &Owner::get_level, &Owner::set_level, 1.0f, 1.0);
+        engine::Weak<engine::Tween> weak(tween);
+        int outcome = -1;
+        owner().start(await_tween(owner(), tween, outcome));
+        advance(0.2);
+        ASSERT_EQ(outcome, -1);
+        if (cut == Cut::KILLED) weak->kill();
+        if (cut == Cut::NODE_FREED) bound_weak->queue_free();
+        if (cut == Cut::TARGET_FREED) target_weak->queue_free();
+        advance(cut == Cut::NONE ? 1.0 : 0.05);
+        EXPECT_EQ(outcome, cut == Cut::NONE ? 1 : 0) << static_cast<int>(cut);
+        EXPECT_EQ(Counted::live, 0) << static_cast<int>(cut);
+        EXPECT_FALSE(weak.alive()) << static_cast<int>(cut);
+        for (engine::Weak<Owner> left : {bound_weak, target_weak})
+            if (left) left->queue_free();
+        advance(0.05);
+    }
+}
+
+TEST_F(Awaitables, AnAwaitOnATweenThatIsOverAlreadyEndsAtOnce) {
+    auto& tween = owner().create_tween();
+    tween.tween_interval(0.1);
+    tween.kill();
+    int outcome = -1;
+    owner().start(await_tween(owner(), tween, outcome));
+    EXPECT_EQ(outcome, 0);
+}
+
 Task<int> inner_sum(int a, int b) {
     Counted local;
     co_await engine::delay(0.1);
@@ -246,6 +291,75 @@ TEST_F(Awaitables, ASceneChangeCancelsTheOldScenesFlows) {
     tree.frame(0.016);
     EXPECT_EQ(Counted::live, 0);
     EXPECT_NE(tree.current_scene(), nullptr);
+}
+
+Task<> free_own_node_directly(Node& self) {
+    co_await engine::next_frame();
+    self.parent()->remove_child(self).reset();
+}
+
+Task<> free_own_node_from_inside(Node& self) { co_await free_own_node_directly(self); }
+
+Task<> cancel_own_tasks(Node& self) {
+    co_await engine::next_frame();
+    self.cancel_tasks();
+}
+
+Task<> queue_own_free(Owner& self, int& steps) {
+    Counted local;
+    co_await engine::next_frame();
+    self.queue_free();
+    steps++;
+    co_await engine::next_frame();
+    steps++;
+}
+
+using AwaitablesDeathTest = Awaitables;
+
+TEST_F(AwaitablesDeathTest, AFlowThatDestroysItsOwnNodeOrCancelsItsOwnTasksIsCaught) {
+    EXPECT_DEATH(
+        {
+            owner().start(free_own_node_directly(owner()));
+            advance(0.05);
+        },
+        "destroyed by its own running flow");
+    EXPECT_DEATH(
+        {
+            owner().start(free_own_node_from_inside(owner()));
+            advance(0.05);
+        },
+        "destroyed by its own running flow");
+    EXPECT_DEATH(
+        {
+            owner().start(cancel_own_tasks(owner()));
+            advance(0.05);
+        },
+        "cancelled its own node's tasks");
+}
+
+TEST_F(Awaitables, AFlowThatQueuesItsOwnNodesFreeRunsToItsNextAwaitAndUnwinds) {
+    int steps = 0;
+    owner().start(queue_own_free(owner(), steps));
+    _owner = nullptr;
+    tree.frame(0.016);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(root().child_count(), 0);
+    EXPECT_EQ(Counted::live, 0);
+}
+
+TEST(TasksAndTrees, AFlowOfANodeOutsideTheTreeMayOutliveTheTree) {
+    Counted::live = 0;
+    auto outside = std::make_unique<Owner>();
+    {
+        engine::ManualClock clock;
+        engine::SceneTree tree(&clock);
+        outside->start(wait_then_step(*outside, 1.0));
+        tree.advance(0.1);
+    }
+    EXPECT_EQ(Counted::live, 1);
+    // Its wait must not reach back into the tree that is gone.
+    outside.reset();
+    EXPECT_EQ(Counted::live, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/tree_fixture.h"
@@ -129,6 +130,46 @@ TEST_F(Tweens, AKilledTweenStopsAtOnce) {
     tween.kill();
     advance(1.0);
     EXPECT_FLOAT_EQ(sprite.alpha, held);
+}
+
+TEST_F(Tweens, ACallbackMayAddStepsToItsOwnRunningTween) {
+    auto& sprite = root().add<Sprite>();
+    std::vector<int> order;
+    auto& tween = sprite.create_tween();
+    tween.tween_callback([&] {
+        order.push_back(0);
+        // Enough steps that the list of steps has to move.
+        for (int i = 1; i <= 40; ++i) {
+            tween.tween_interval(0.01);
+            tween.tween_callback([&order, i] { order.push_back(i); });
+        }
+    });
+    int finished = 0;
+    tween.finished().connect([&] { ++finished; });
+    advance(2.0);
+    ASSERT_EQ(order.size(), 41u);
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], static_cast<int>(i));
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Tweens, TweenersJoinedToTheRunningStepBeginAndRunWithIt) {
+    auto& sprite = root().add<Sprite>();
+    int joined = 0;
+    bool after = false;
+    auto& tween = sprite.create_tween();
+    tween.tween_callback([&] {
+        // More than a word of done flags, so reading past them shows.
+        for (int i = 0; i < 100; ++i) tween.parallel().tween_callback([&] { ++joined; });
+        tween.parallel().tween_property(sprite, &Sprite::get_alpha, &Sprite::set_alpha, 1.0f, 0.2);
+        tween.tween_callback([&] { after = sprite.alpha == 1.0f && joined == 100; });
+    });
+    advance(0.1);
+    EXPECT_EQ(joined, 100);
+    EXPECT_GT(sprite.alpha, 0.0f);
+    EXPECT_LT(sprite.alpha, 1.0f);
+    EXPECT_FALSE(after);  // the joined property tween holds the step
+    advance(0.3);
+    EXPECT_TRUE(after);
 }
 
 }  // namespace
