@@ -1,8 +1,8 @@
 // Battles mid-fight, as the battle overlay shows them: a human's battle
 // with the command menu open ("battle"), the same with the target list of
 // an attack open ("battle_targets", the player's party against a bot's),
-// and a bot's battle against a creature in watch mode ("battle_watch"),
-// its opening taunt on screen. Saves go to a scratch folder.
+// and a bot's battle against the boss in watch mode ("battle_watch"), on
+// the boss's glowing floor with its opening taunt on screen. Saves go to a scratch folder.
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,9 +62,11 @@ protected:
         const auto next = static_cast<std::int64_t>(party.size());
         if (_stage == Stage::TARGETS) {
             foes = side(*bot, false, false, next);
+        } else if (_stage == Stage::WATCH) {
+            foes.push_back(BattleRoster::boss(next));
         } else {
             foes.push_back(BattleRoster::monster(next, 1));
-            if (_stage == Stage::MENU) foes.back().intro_line = {};
+            foes.back().intro_line = {};
         }
         party[0].hp -= 38;
         party[1].hp -= 64;
@@ -85,7 +87,8 @@ private:
         // The menu opens on the first frame and is laid out by the third.
         for (int i = 0; i < 3; ++i) co_await engine::next_frame();
         if (!overlay) co_return;
-        overlay->hud().set_log("Buto Ijo uses Gebug Buta on Player 1: 12 damage.");
+        overlay->hud().set_log(_stage == Stage::WATCH ? "Parakang uses Wujud Parakang on Ucok: 14 damage."
+                                                      : "Buto Ijo uses Gebug Buta on Player 1: 12 damage.");
         if (_stage != Stage::TARGETS) co_return;
         std::vector<engine::Button*> buttons = overlay->hud().grid_buttons();
         if (buttons.empty()) co_return;

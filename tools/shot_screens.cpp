@@ -8,7 +8,8 @@ namespace {
 const ShotScreen SCREENS[] = {
     {"battle", "a human's battle mid-fight in the arena, the command menu open", make_battle},
     {"battle_targets", "the player's party against a bot's, an attack's target list open", make_battle_targets},
-    {"battle_watch", "a bot's battle against a creature in watch mode, its opening taunt showing", make_battle_watch},
+    {"battle_watch", "a bot's battle against the boss in watch mode, on its glowing floor, its taunt showing",
+     make_battle_watch},
     {"board", "the board mid-match: map, islands, paths, tokens, HUD, pips and story feed", make_board},
     {"choice", "the choice panel asking the quest board, one option disabled", make_choice},
     {"empty", "the game's empty window in the background colour", make_empty_screen},

@@ -23,36 +23,27 @@ void main() {
 }
 )";
 
-// Shrinks by four in each direction: four bilinear taps cover a 4 x 4 block.
-const char* SHRINK = R"(#version 300 es
+// Shrinks by eight in each direction and blurs in the same pass: a 4 x 4
+// grid of bilinear reads, 4 texels apart, weighted as a Gaussian. One small
+// pass costs far less than separate shrink and blur passes on software GL.
+const char* SHRINK_BLUR = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 uniform sampler2D u_source;
 uniform vec2 u_texel;
 out vec4 o_color;
 void main() {
-    vec4 sum = texture(u_source, v_uv + u_texel * vec2(-1.0, -1.0));
-    sum += texture(u_source, v_uv + u_texel * vec2(1.0, -1.0));
-    sum += texture(u_source, v_uv + u_texel * vec2(-1.0, 1.0));
-    sum += texture(u_source, v_uv + u_texel * vec2(1.0, 1.0));
-    o_color = sum * 0.25;
-}
-)";
-
-// Nine taps of a Gaussian along u_step, folded into five bilinear reads.
-const char* BLUR = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-uniform sampler2D u_source;
-uniform vec2 u_step;
-out vec4 o_color;
-void main() {
-    vec4 sum = texture(u_source, v_uv) * 0.227027;
-    sum += texture(u_source, v_uv + u_step * 1.384615) * 0.316216;
-    sum += texture(u_source, v_uv - u_step * 1.384615) * 0.316216;
-    sum += texture(u_source, v_uv + u_step * 3.230769) * 0.070270;
-    sum += texture(u_source, v_uv - u_step * 3.230769) * 0.070270;
-    o_color = sum;
+    vec4 sum = vec4(0.0);
+    float weights = 0.0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            vec2 offset = (vec2(float(x), float(y)) - 1.5) * 4.0;
+            float w = exp(-dot(offset, offset) / 72.0);
+            sum += texture(u_source, v_uv + offset * u_texel) * w;
+            weights += w;
+        }
+    }
+    o_color = sum / weights;
 }
 )";
 
@@ -63,11 +54,16 @@ in vec2 v_uv;
 uniform sampler2D u_source;
 uniform float u_intensity;
 out vec4 o_color;
-void main() { o_color = vec4(texture(u_source, v_uv).rgb * u_intensity, 0.0); }
+void main() {
+    vec3 glow = texture(u_source, v_uv).rgb * u_intensity;
+    // Most of a picture does not glow: leave it untouched, unblended.
+    if (max(glow.r, max(glow.g, glow.b)) < 0.5 / 255.0) discard;
+    o_color = vec4(glow, 0.0);
+}
 )";
 
 struct Programs {
-    GLuint shrink = 0, blur = 0, add = 0;
+    GLuint shrink = 0, add = 0;
 };
 
 // Made once per process and kept, like the GL context.
@@ -76,8 +72,7 @@ const Programs& programs() {
     static bool made = false;
     if (!made) {
         made = true;
-        p.shrink = link_gl_program(VERTEX, SHRINK, "glow");
-        p.blur = link_gl_program(VERTEX, BLUR, "glow");
+        p.shrink = link_gl_program(VERTEX, SHRINK_BLUR, "glow");
         p.add = link_gl_program(VERTEX, ADD, "glow");
     }
     return p;
@@ -100,8 +95,7 @@ GlowEffect::~GlowEffect() { release(); }
 void GlowEffect::release() {
     if (GlContext::alive() && _source) glDeleteTextures(1, &_source);
     _source = 0;
-    _small_a.reset();
-    _small_b.reset();
+    _small.reset();
     _width = _height = 0;
 }
 
@@ -115,12 +109,10 @@ bool GlowEffect::ensure(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const int w = std::max(1, width / 4), h = std::max(1, height / 4);
-    _small_a = RenderTarget::create(w, h);
-    _small_b = RenderTarget::create(w, h);
+    _small = RenderTarget::create(std::max(1, width / SHRINK), std::max(1, height / SHRINK));
     _width = width;
     _height = height;
-    return _small_a && _small_b;
+    return _small != nullptr;
 }
 
 bool GlowEffect::begin(int width, int height) {
@@ -148,20 +140,11 @@ void GlowEffect::finish(unsigned target, const Settings& settings) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    const int w = _small_a->width(), h = _small_a->height();
-
-    _small_a->bind();
+    _small->bind();
     glUseProgram(p.shrink);
     glUniform2f(glGetUniformLocation(p.shrink, "u_texel"), 1.0f / static_cast<float>(_width),
                 1.0f / static_cast<float>(_height));
     draw_pass(p.shrink, _source);
-    _small_b->bind();
-    glUseProgram(p.blur);
-    glUniform2f(glGetUniformLocation(p.blur, "u_step"), 1.0f / static_cast<float>(w), 0);
-    draw_pass(p.blur, _small_a->texture()->gl_name());
-    _small_a->bind();
-    glUniform2f(glGetUniformLocation(p.blur, "u_step"), 0, 1.0f / static_cast<float>(h));
-    draw_pass(p.blur, _small_b->texture()->gl_name());
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, _width, _height);
@@ -169,7 +152,7 @@ void GlowEffect::finish(unsigned target, const Settings& settings) {
     glBlendFunc(GL_ONE, GL_ONE);
     glUseProgram(p.add);
     glUniform1f(glGetUniformLocation(p.add, "u_intensity"), std::max(0.0f, settings.intensity));
-    draw_pass(p.add, _small_a->texture()->gl_name());
+    draw_pass(p.add, _small->texture()->gl_name());
     glDisable(GL_BLEND);
 }
 

@@ -2,8 +2,9 @@
 // GlowEffect: the glow post step of a View3D. While the world is drawn,
 // the renderer writes a second picture beside the view's own, holding only
 // the light above the glow's threshold (plus the `bloom` share of all
-// light); afterwards that picture is shrunk to a quarter, blurred both ways
-// and added back over the view's picture at `intensity`. Glowing inlays of
+// light, starting dark whatever the backdrop); afterwards that picture is
+// shrunk by SHRINK and blurred in one small pass, and added back over the
+// view's picture at `intensity` where it is not dark. Glowing inlays of
 // a dark floor so get a soft halo while the rest of the picture stays as
 // drawn; with bloom 0 nothing below the threshold glows at all.
 //
@@ -21,6 +22,9 @@ class RenderTarget;
 
 class GlowEffect {
 public:
+    // The blurred glow is this many times smaller than the picture each way.
+    static constexpr int SHRINK = 8;
+
     struct Settings {
         bool enabled = false;
         float intensity = 0.8f;      // share of the blurred glow added back
@@ -46,7 +50,7 @@ private:
 
     int _width = 0, _height = 0;
     unsigned _source = 0;
-    std::unique_ptr<RenderTarget> _small_a, _small_b;
+    std::unique_ptr<RenderTarget> _small;
 };
 
 }  // namespace engine

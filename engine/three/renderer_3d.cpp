@@ -263,6 +263,11 @@ bool Renderer3D::render(Node& world, Camera3D& camera, const Environment& env, c
     glDepthMask(GL_TRUE);
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.glow) {
+        // The glow source starts dark, whatever the backdrop's colour.
+        const float none[4] = {0, 0, 0, 0};
+        glClearBufferfv(GL_COLOR, 1, none);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Clockwise front faces, seen mirrored when rows are stored top first.

@@ -73,10 +73,15 @@ BattleHud::~BattleHud() = default;
 
 void BattleHud::_ready() {
     engine::Gui& gui = engine::Gui::of(*tree());
-    _viewport_connection = gui.viewport_resized().connect(*this, [this](Vec2) { place_menu(); });
+    _viewport_connection = gui.viewport_resized().connect(*this, [this](Vec2) {
+        place_menu();
+        place_watch_bar();
+    });
     // A longer log line makes the banner taller; the menu keeps clear of it.
     _banner->minimum_size_changed().connect(*this, [this] { place_menu(); });
     _menu->minimum_size_changed().connect(*this, [this] { place_menu(); });
+    for (Control* watched : std::initializer_list<Control*>{_watch.get(), _ours.get(), _theirs.get()})
+        watched->minimum_size_changed().connect(*this, [this] { place_watch_bar(); });
 }
 
 // --- construction ---------------------------------------------------------------------------
@@ -197,6 +202,18 @@ void BattleHud::place_menu() {
     offsets(*_menu, -EDGE, bottom, -EDGE, bottom);
 }
 
+// Between the status columns where it fits, below them where not.
+void BattleHud::place_watch_bar() {
+    engine::Gui* gui = engine::Gui::find();
+    if (!gui || !_watch || !_ours || !_theirs) return;
+    const Vec2 window = gui->area_size_for(*this);
+    const Vec2 bar = _watch->combined_minimum_size();
+    const Vec2 ours = _ours->combined_minimum_size(), theirs = _theirs->combined_minimum_size();
+    const float room = window.x - 2 * EDGE - 2 * std::max(ours.x, theirs.x) - 2 * BANNER_GAP;
+    const float top = room >= bar.x ? EDGE : EDGE + std::max(ours.y, theirs.y) + BANNER_GAP;
+    offsets(*_watch, 0, top, 0, top);
+}
+
 // --- status rows ----------------------------------------------------------------------------
 
 void BattleHud::refresh(const std::vector<Combatant>& fighters) {
@@ -244,6 +261,7 @@ void BattleHud::set_prompt(const std::string& text) {
 void BattleHud::show_watching(const std::string& text) {
     _watch_text->set_text(text);
     _watch->set_visible(!text.empty());
+    place_watch_bar();
 }
 
 void BattleHud::show_speech(const Combatant& fighter, const std::string& line) {

@@ -140,6 +140,7 @@ private:
     void fill_column(engine::VBoxContainer& column, std::vector<engine::Weak<BattleStatusRow>>& rows,
                      const std::vector<const Combatant*>& fighters, bool ours);
     void place_menu();
+    void place_watch_bar();
 
     // battle_hud_menu.cpp
     void clear_grid(int columns);

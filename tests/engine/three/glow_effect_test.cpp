@@ -48,7 +48,7 @@ TEST(GlowEffect, LightAboveTheThresholdSpillsPastItsEdges) {
     auto [plain_halo, plain_corner] = Stage(3.0f, false).halo_and_corner();
     auto [glow_halo, glow_corner] = Stage(3.0f, true).halo_and_corner();
     EXPECT_LT(plain_halo, 0.02f);
-    EXPECT_GT(glow_halo, plain_halo + 0.03f);
+    EXPECT_GT(glow_halo, plain_halo + 0.02f);
     // The glow stays near what shines.
     EXPECT_LT(glow_corner, 0.02f);
 }
@@ -58,6 +58,16 @@ TEST(GlowEffect, LightBelowTheThresholdDoesNotGlowWithoutBloom) {
     auto [halo, corner] = Stage(0.0f, true).halo_and_corner();
     EXPECT_LT(halo, 0.02f);
     EXPECT_LT(corner, 0.02f);
+}
+
+TEST(GlowEffect, TheBackdropNeverGlows) {
+    REQUIRE_GL();
+    Stage plain(0.0f, false), glowing(0.0f, true);
+    for (Stage* s : {&plain, &glowing}) s->view.environment().background_color = Color::hex("808080");
+    auto [plain_halo, plain_corner] = plain.halo_and_corner();
+    auto [glow_halo, glow_corner] = glowing.halo_and_corner();
+    EXPECT_NEAR(glow_corner, plain_corner, 1.5f / 255);
+    EXPECT_NEAR(glow_halo, plain_halo, 1.5f / 255);
 }
 
 TEST(GlowEffect, AMultisampledViewDrawsWithoutItsGlow) {
