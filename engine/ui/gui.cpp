@@ -162,10 +162,22 @@ void Gui::collect_roots(Node& node, int layer, bool layer_visible, const Transfo
     }
     if (auto* control = dynamic_cast<Control*>(&node)) {
         if (layer_visible && shown(*control)) out.push_back({control, layer, order++, inner});
+        // A layer inside a control (a screen's overlay panel) is drawn as a
+        // layer of its own, so it takes the pointer as one too.
+        collect_nested_layers(*control, out, order);
         return;
     }
     if (auto* item = dynamic_cast<CanvasItem*>(&node); item && !shown(*item)) return;
     for (const auto& child : node.children()) collect_roots(*child, layer, layer_visible, inner, out, order);
+}
+
+void Gui::collect_nested_layers(Node& node, std::vector<Root>& out, int& order) {
+    for (const auto& child : node.children()) {
+        if (dynamic_cast<CanvasLayer*>(child.get()))
+            collect_roots(*child, 0, true, Transform2D::identity(), out, order);
+        else
+            collect_nested_layers(*child, out, order);
+    }
 }
 
 std::vector<Gui::Root> Gui::roots() {

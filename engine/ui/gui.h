@@ -120,6 +120,7 @@ private:
 
     void collect_roots(Node& node, int layer, bool layer_visible, const Transform2D& to_layer, std::vector<Root>& out,
                        int& order);
+    void collect_nested_layers(Node& node, std::vector<Root>& out, int& order);
     std::vector<Root> roots();
     void collect_hits(Control& control, Vec2 point, std::vector<Control*>& out);
     Walk walk_chains(const std::vector<Control*>& hits, const InputEvent& event, bool deliver);

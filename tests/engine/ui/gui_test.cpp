@@ -107,6 +107,20 @@ TEST_F(Dispatch, PointerFiltersAcrossLayers) {
     }
 }
 
+TEST_F(Dispatch, ALayerInsideAControlTakesThePointerAsALayerOfItsOwn) {
+    auto& screen = probe(*low, "screen", {{0, 0}, {200, 200}});
+    auto& overlay = screen.add<CanvasLayer>("Overlay", 9);
+    probe(overlay, "panel", {{0, 0}, {100, 100}});
+    press({50, 50});
+    release({50, 50});
+    EXPECT_EQ(journal, (Journal{"panel:press", "panel:release"}));
+    journal.clear();
+    overlay.set_visible(false);
+    press({50, 50});
+    release({50, 50});
+    EXPECT_EQ(journal, (Journal{"screen:press", "screen:release"}));
+}
+
 TEST_F(Dispatch, APointerThatOnlyPassedGoesOnToUnhandledInput) {
     probe(*high, "glass", {{0, 0}, {800, 768}}, Filter::PASS);
     press({10, 10});
