@@ -151,6 +151,13 @@ void App::poll_events() {
             update_sizes();
             continue;
         }
+        // The system may have lost what the window showed.
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+             e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            _redraw_due = true;
+            continue;
+        }
         _events.clear();
         _input.translate(e, _events);
         for (const InputEvent& ev : _events) _tree.push_input(ev);
@@ -158,28 +165,39 @@ void App::poll_events() {
     if (g_stop_signal) _tree.quit(0);
 }
 
-void App::draw() {
+// Draws the frame unless it would look exactly like the one on screen;
+// whether it drew (and so needs a swap).
+bool App::draw() {
     _before_draw.emit();
     int w = static_cast<int>(_viewport.x), h = static_cast<int>(_viewport.y);
-    if (w <= 0 || h <= 0) return;  // minimised: nothing to draw into
+    if (w <= 0 || h <= 0) return false;  // minimised: nothing to draw into
+    const std::uint64_t shown = _renderer.prepare(_tree.root(), _viewport);
+    if (!_redraw_due && shown == _on_screen) return false;
     RenderTarget::bind_window(w, h);
     GlCanvas::clear(_options.background);
     _canvas->begin(w, h);
-    _renderer.draw(_tree.root(), *_canvas, _viewport);
+    _renderer.submit(*_canvas);
     _canvas->end();
+    _on_screen = shown;
+    _redraw_due = false;
+    return true;
 }
 
 bool App::frame() {
     poll_events();
     if (!_tree.quit_requested()) _tree.frame();
-    draw();
     ++_frames_done;
-    bool last = _tree.quit_requested() || (_options.frames > 0 && _frames_done >= _options.frames);
+    const bool last = _tree.quit_requested() || (_options.frames > 0 && _frames_done >= _options.frames);
+    // A screenshot reads the back buffer, which a swap leaves undefined.
+    if (last && !_options.screenshot.empty()) _redraw_due = true;
+    const bool drew = draw();
     if (last && !_options.screenshot.empty()) {
         Image shot = RenderTarget::read_window(static_cast<int>(_viewport.x), static_cast<int>(_viewport.y));
         if (shot.save_png(_options.screenshot)) log::info("app", "saved " + _options.screenshot);
     }
-    SDL_GL_SwapWindow(_window);
+    // An unchanged frame is not drawn and not swapped: the window keeps
+    // showing it, and an idle screen costs next to nothing.
+    if (drew) SDL_GL_SwapWindow(_window);
     walk_scenes();
     if (last) {
         _tree.quit(_tree.quit_requested() ? _tree.exit_code() : 0);

@@ -6,7 +6,9 @@
 //
 // Closing the window, SIGINT and SIGTERM quit cleanly with the tree's exit
 // code (0 unless the game set another). Frames are paced to `max_fps`
-// where the swap does not wait for the display (see FramePacer). `--frames N` quits after N frames
+// where the swap does not wait for the display (see FramePacer), and a
+// frame that would look exactly like the one on screen is neither drawn nor
+// swapped (CanvasRenderer's signature). `--frames N` quits after N frames
 // and `--screenshot path.png` saves the last frame drawn (checks use both).
 //
 // Lifetime: one App per process. It never shuts SDL down or destroys the
@@ -77,7 +79,7 @@ public:
 private:
     void poll_events();
     void update_sizes();
-    void draw();
+    bool draw();
     void walk_scenes();
 
     AppOptions _options;
@@ -90,7 +92,9 @@ private:
     Vec2 _viewport;
     int _frames_done = 0;
     FramePacer _pacer{_options.max_fps};
-    std::size_t _walked = 0;  // scenes of `scenes` presented so far
+    std::uint64_t _on_screen = 0;  // the signature of the frame the window shows
+    bool _redraw_due = true;       // draw the next frame even if it looks unchanged
+    std::size_t _walked = 0;       // scenes of `scenes` presented so far
     double _walk_started = 0;
     Signal<Vec2> _resized;
     Signal<> _before_draw;

@@ -73,6 +73,8 @@ Transform2D CanvasItem::transform_in_layer() const {
 void CanvasItem::refresh_cache() {
     if (!_redraw_queued) return;
     _redraw_queued = false;
+    static std::uint64_t recordings = 0;
+    _revision = ++recordings;
     _cache.clear();
     _draw(_cache);
     // An unbalanced `_draw` would leak its state into the next item.

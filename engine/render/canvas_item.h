@@ -26,6 +26,7 @@
 // - An invisible item hides its subtree. `_visibility_changed` runs on the
 //   item and on each descendant item whose visibility in the tree changed.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,9 @@ public:
     // The recording of the last `_draw`, refreshed first when a redraw is
     // queued (tests inspect it).
     const RecordingCanvas& drawn();
+    // Which recording `drawn` holds: a number no other recording of any item
+    // ever had, so an unchanged revision means an unchanged drawing.
+    std::uint64_t revision() const { return _revision; }
 
 protected:
     virtual void _draw(Canvas& /*canvas*/) {}
@@ -102,6 +106,7 @@ private:
     bool _visible = true;
     bool _z_relative = true;
     bool _redraw_queued = true;
+    std::uint64_t _revision = 0;
     int _z_index = 0;
     Color _modulate{1, 1, 1, 1};
     Color _self_modulate{1, 1, 1, 1};

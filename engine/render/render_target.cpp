@@ -62,6 +62,7 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::bind() const {
+    Texture::touch_content();  // whatever is drawn next changes this target's picture
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     glViewport(0, 0, _width, _height);
 }

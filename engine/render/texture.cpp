@@ -49,6 +49,7 @@ Texture::~Texture() {
 }
 
 void Texture::mark_dirty(int y0, int y1) {
+    touch_content();
     y0 = std::clamp(y0, 0, _height);
     y1 = std::clamp(y1, 0, _height);
     if (y1 <= y0) return;
@@ -62,6 +63,7 @@ void Texture::mark_dirty(int y0, int y1) {
 }
 
 void Texture::replace(Image image) {
+    touch_content();
     _width = image.width();
     _height = image.height();
     _pixels = std::move(image);

@@ -63,10 +63,17 @@ public:
     // Increases whenever the texture is replaced (size changes included).
     std::uint64_t revision() const { return _revision; }
 
+    // Increases whenever any texture's pixels may have changed: a texture
+    // replaced or marked dirty, or a render target bound to be drawn into.
+    // A frame drawn at the same epoch from the same recordings looks the same.
+    static std::uint64_t content_epoch() { return _content_epoch; }
+    static void touch_content() { ++_content_epoch; }
+
 private:
     Texture() = default;
     void upload();
     static std::uint64_t next_id();
+    static inline std::uint64_t _content_epoch = 0;
 
     std::uint64_t _id = next_id();
     int _width = 0;

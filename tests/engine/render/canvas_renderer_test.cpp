@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/canvas_item.h"
 #include "engine/render/recording_canvas.h"
+#include "engine/render/texture.h"
 #include "engine/scene/canvas_layer.h"
 #include "support/tree_fixture.h"
 
@@ -138,4 +142,44 @@ TEST_F(CanvasRendererTest, ModulateTintsTheSubtreeAndSelfModulateOnlyTheItem) {
     draw();
     EXPECT_EQ(text_of("a").modulate, (engine::Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(text_of("child").modulate, (engine::Color{0, 1, 0, 0.5f}));
+}
+
+TEST_F(CanvasRendererTest, TheSignatureChangesWithEverythingThatChangesThePicture) {
+    auto& layer = root().add<engine::CanvasLayer>("Layer", 2);
+    auto& item = layer.add<Named>("item", Vec2{10, 10});
+    auto& other = root().add<Named>("other");
+    auto texture = engine::Texture::from_image(engine::Image(4, 4));
+    const std::uint64_t first = renderer.prepare(root(), {1408, 768});
+    EXPECT_EQ(renderer.prepare(root(), {1408, 768}), first) << "nothing changed";
+
+    // Each change, and then the same frame again, which signs alike.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"moved",
+         [&] {
+             item.position = {12, 10};
+         }},
+        {"redrawn", [&] { other.queue_redraw(); }},
+        {"tinted",
+         [&] {
+             item.set_modulate({1, 0.5f, 0.5f, 1});
+         }},
+        {"clipped",
+         [&] {
+             item.clip = Rect2{{0, 0}, {5, 5}};
+         }},
+        {"raised", [&] { other.set_z_index(3); }},
+        {"hidden", [&] { other.hide(); }},
+        {"layer hidden", [&] { layer.set_visible(false); }},
+        {"a picture changed", [&] { texture->mark_dirty(0, 1); }},
+        {"a new item", [&] { root().add<Named>("new"); }},
+    };
+    std::uint64_t before = first;
+    for (const auto& [what, change] : changes) {
+        change();
+        const std::uint64_t after = renderer.prepare(root(), {1408, 768});
+        EXPECT_NE(after, before) << what;
+        EXPECT_EQ(renderer.prepare(root(), {1408, 768}), after) << what << ", then nothing";
+        before = after;
+    }
+    EXPECT_NE(renderer.prepare(root(), {1024, 768}), before) << "another window size";
 }
