@@ -27,7 +27,8 @@ using VT = VarendaliTheme;
 void BoardHud::_ready() {
     if (_ready_done_once) return;
     _ready_done_once = true;
-    apply_drawer();
+    _drawers->apply();
+    _bar->set_open_drawer(_drawers->open_drawer());
     if (engine::SceneTree* tree = this->tree()) {
         engine::Gui& gui = engine::Gui::of(*tree);
         _viewport_connection = gui.viewport_resized().connect(*this, [this](Vec2) { refit(); });
@@ -38,62 +39,61 @@ void BoardHud::_ready() {
 
 // --- what the controller pushes ------------------------------------------------------
 
-void BoardHud::set_turn(std::int64_t turn) { _turn->set_text(std::to_string(turn)); }
+void BoardHud::set_turn(std::int64_t turn) { _bar->set_turn(turn); }
 
-void BoardHud::set_phase(const std::string& text) { _phase->set_text(text); }
+void BoardHud::set_phase(const std::string& text) { _bar->set_phase(text); }
 
-void BoardHud::set_location(const std::string& text) { _name->set_text(text); }
+void BoardHud::set_location(const std::string& text) { _bar->set_location(text); }
 
-void BoardHud::set_timer(double seconds_left, double, bool warning) {
-    _clock->set_text(engine::str_format("%.1fs", std::max(seconds_left, 0.0)));
-    Color colour = warning ? TIMER_WARNING : VT::PARCHMENT;
-    if (_clock->theme_color("font_color") != colour) _clock->add_theme_color_override("font_color", colour);
-}
+void BoardHud::set_timer(double seconds_left, double, bool warning) { _bar->set_timer(seconds_left, warning); }
 
 void BoardHud::set_action_label(const std::string& text) { _action->set_text(text); }
 
-void BoardHud::set_hint(const std::string& text) { _hint->set_text(text); }
+void BoardHud::set_hint(const std::string& text) { _bar->set_hint(text); }
 
 void BoardHud::set_busy(bool busy) {
     _action->set_disabled(busy);
     _action->set_modulate({1, 1, 1, busy ? BUSY_OPACITY : 1.0f});
 }
 
-void BoardHud::set_movement(int left, int total) {
-    _pips->set_total(total);
-    _pips->set_left(left);
-}
+void BoardHud::set_movement(int left, int total) { _bar->set_movement(left, total); }
+
+void BoardHud::set_players(Seats players, int active_seat) { _drawers->set_players(players, active_seat); }
 
 void BoardHud::set_own_status(const PlayerState* own) {
-    if (!own) {
-        _gold->set_text("-");
-        return;
-    }
-    _gold->set_text(std::to_string(own->gold));
-    if (own->level >= PlayerState::MAX_LEVEL) {
-        _level->set_text(std::to_string(own->level));
-    } else {
-        const long long share = std::max<std::int64_t>(own->experience, 0) * 100 / PlayerState::EXP_PER_LEVEL;
-        _level->set_text(engine::str_format("%lld (%lld%%)", static_cast<long long>(own->level), share));
-    }
-    _mana->set_text(
-        engine::str_format("%lld/%lld", static_cast<long long>(own->mp), static_cast<long long>(own->max_mp)));
-    show_gear(*own);
-    show_quests(*own);
+    _bar->set_own_status(own, _gear_guide, _gear_islands);
+    if (!own) return;
+    _bar->set_quest_count(own->active_quests().size(), !own->ready_quests().empty());
+    _drawers->show_quests(*own, quest_island_names, node_island_names);
+}
+
+void BoardHud::set_gear_guide(GearGuide guide, std::map<int, std::string> island_names) {
+    _gear_guide = std::move(guide);
+    _gear_islands = std::move(island_names);
+}
+
+void BoardHud::set_songs(const std::vector<SongLibrary::Song>& songs, const std::string& current) {
+    _drawers->set_songs(songs, current);
+}
+
+void BoardHud::set_current_song(const std::string& path) { _drawers->set_current_song(path); }
+
+// --- drawers --------------------------------------------------------------------------
+
+void BoardHud::toggle_drawer(std::string_view id) {
+    _drawers->toggle(id);
+    _bar->set_open_drawer(_drawers->open_drawer());
 }
 
 // --- the travel dialog ------------------------------------------------------------------
 
 void BoardHud::ask_travel(const std::string& destination, const std::string& warning) {
-    _travel_title->set_text(Text::fill("TRAVEL_CONFIRM", {destination}));
-    _travel_warning->set_text(warning);
-    _travel_warning->set_visible(!warning.empty());
-    _travel->show();
+    _travel->ask(destination, warning);
 }
 
 void BoardHud::hide_travel() { _travel->hide(); }
 
-bool BoardHud::is_asking_travel() const { return _travel->is_visible(); }
+bool BoardHud::is_asking_travel() const { return _travel->is_asking(); }
 
 namespace {
 // A control's rectangle in window units, through its layer's fit.
@@ -106,23 +106,23 @@ Rect2 on_screen(const Control& control) {
 
 Rect2 BoardHud::travel_confirm_rect() const {
     if (!_travel->is_visible_in_tree()) return {};
-    return on_screen(*_travel_yes);
+    return on_screen(_travel->yes());
 }
 
 Rect2 BoardHud::travel_panel_rect() const {
     if (!_travel->is_visible_in_tree()) return {};
-    return on_screen(*_travel_panel);
+    return on_screen(_travel->panel());
 }
 
 // --- the story ------------------------------------------------------------------------------
 
 void BoardHud::clear_story() {
-    _story->clear();
-    apply_drawer();
+    _drawers->story().clear();
+    _drawers->apply();
 }
 
 void BoardHud::push_story(const std::string& line) {
-    if (_story->push(line)) apply_drawer();
+    if (_drawers->story().push(line)) _drawers->apply();
 }
 
 // --- fitting to the window --------------------------------------------------------------------
@@ -164,10 +164,10 @@ void BoardHud::refit_legend(Vec2 viewport) {
 std::vector<int> BoardHud::warn_if_covering_nodes(const BoardGraph& graph, float node_radius,
                                                   const engine::Transform2D& board_to_screen) {
     if (engine::Gui* gui = _bar->gui()) gui->flush_layout();
-    std::vector<const Control*> panels = {_bar};
-    for (const Drawer& entry : _drawers) panels.push_back(entry.panel);
-    panels.push_back(_legend);
-    panels.push_back(_action);
+    std::vector<const Control*> panels = {_bar.get()};
+    for (std::string_view id : DRAWERS) panels.push_back(&_drawers->panel(id));
+    panels.push_back(_legend.get());
+    panels.push_back(_action.get());
     std::vector<Rect2> covers;
     for (const Control* panel : panels)
         if (panel->is_visible_in_tree()) covers.push_back(on_screen(*panel).grown(node_radius));

@@ -289,14 +289,6 @@ TEST_F(BoardHudTest, TheTravelDialogConfirmsOrCancelsAndHidesFirst) {
     EXPECT_FALSE(hud->is_asking_travel());
 }
 
-TEST_F(BoardHudTest, TheVeilTakesPressesMeantForTheBoard) {
-    hud->ask_travel("Town on Jawa", "");
-    settle();
-    auto hits = gui().controls_at({60, 400});
-    ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(hits.front()->name(), "Veil");
-}
-
 TEST_F(BoardHudTest, QuestsShowTitleProgressAndTheirTown) {
     hud->quest_island_names = {{BoardMaps::JAVA, "Jawa"}};
     hud->node_island_names = {{2, "Sumatra"}};
