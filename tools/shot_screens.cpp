@@ -17,6 +17,8 @@ const ShotScreen SCREENS[] = {
     {"gear", "the gear panel's weapon slot for the hero: a better and a worse piece, with their stat changes",
      make_gear},
     {"result", "the match result over a finished match: standings, rank row, \"Play again\" focused", make_result},
+    {"forest", "the forest exploration mid-walk: a chest open, the traveller's mark, the stick held, the action",
+     make_forest},
     {"kit_gallery", "every glyph, prize, button kind and state, widget, tabs, scrolls, both logos and the coach",
      make_kit_gallery},
     {"town", "a person's town visit: backdrop, hero and elder, the services with their clock, a typed greeting",

@@ -39,6 +39,7 @@ std::unique_ptr<engine::Node> make_battle(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_battle_targets(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_battle_watch(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_result(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_forest(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_choice(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_title(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_gear(engine::Vec2 size);

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cassert>
+
 #include "engine/render/gl_context.h"
 #include "engine/three/mesh.h"
 
@@ -21,6 +23,12 @@ void MultiMesh::add_placement(const Transform3D& placement) {
     _dirty = true;
 }
 
+void MultiMesh::set_placement(int index, const Transform3D& placement) {
+    assert(index >= 0 && index < instance_count() && "a placement that exists");
+    _placements[static_cast<std::size_t>(index)] = placement;
+    _dirty = true;
+}
+
 Aabb MultiMesh::aabb() const {
     Aabb box;
     if (!_mesh) return box;
@@ -32,7 +40,9 @@ unsigned MultiMesh::gpu_buffer() const {
     if (_placements.empty() || !GlContext::alive()) return 0;
     if (!_buffer) glGenBuffers(1, &_buffer);
     if (_dirty) {
-        std::vector<float> rows(_placements.size() * 12);
+        // Kept between uploads: copies that move every frame allocate nothing once warm.
+        std::vector<float>& rows = _rows;
+        rows.resize(_placements.size() * 12);
         for (std::size_t i = 0; i < _placements.size(); ++i) {
             const Transform3D& t = _placements[i];
             float* r = &rows[i * 12];
@@ -48,7 +58,7 @@ unsigned MultiMesh::gpu_buffer() const {
         }
         glBindBuffer(GL_ARRAY_BUFFER, _buffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rows.size() * sizeof(float)), rows.data(),
-                     GL_STATIC_DRAW);
+                     GL_DYNAMIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         _dirty = false;
     }

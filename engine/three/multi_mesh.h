@@ -31,6 +31,8 @@ public:
     const std::vector<Transform3D>& placements() const { return _placements; }
     void set_placements(std::vector<Transform3D> placements);
     void add_placement(const Transform3D& placement);
+    // Moves one copy (an index below instance_count), without allocating.
+    void set_placement(int index, const Transform3D& placement);
     // The box around every copy of the mesh, in the showing node's space.
     Aabb aabb() const;
 
@@ -41,6 +43,7 @@ public:
 private:
     std::shared_ptr<Mesh> _mesh;
     std::vector<Transform3D> _placements;
+    mutable std::vector<float> _rows;
     mutable unsigned _buffer = 0;
     mutable bool _dirty = true;
 };

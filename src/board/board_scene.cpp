@@ -17,6 +17,7 @@
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui.h"
+#include "explore/explore_overlay.h"
 #include "play/match_controller.h"
 #include "play/player_token.h"
 #include "tutorial/tutorial.h"
@@ -124,6 +125,8 @@ void BoardScene::compose() {
     hud.gear_pressed().connect(*this, [this] { open_gear(); });
 
     _town = add<TownOverlay>();
+    _explore = engine::Weak<ExploreOverlay>(add<ExploreOverlay>());
+
     gear_panel = engine::Weak<GearManager>(engine::Weak<EquipPanel>(add<EquipPanel>()));
 
     _coach = &add<TutorialCoach>();
@@ -148,6 +151,7 @@ void BoardScene::compose() {
     controller->battle_service = engine::Weak<BattleService>(_battle);
     controller->seat_names = own_seat_names();
     controller->town_service = engine::Weak<TownService>(_town);
+    controller->explore_service = engine::Weak<ExploreService>(_explore);
     _controller = controller.get();
     add_child(std::move(controller));
 
@@ -165,7 +169,8 @@ bool BoardScene::screen_covers_board() const {
     const GearManager* gear = gear_panel.get();
     if (_battle && _battle->is_visible()) return true;
     if (const TownOverlay* town = _town.get(); town && town->is_visible()) return true;
-    return gear && gear->is_showing();
+    const ExploreOverlay* forest = _explore.get();
+    return (gear && gear->is_showing()) || (forest && forest->is_visible());
 }
 
 Rect2 BoardScene::node_target(int node) const {
@@ -192,6 +197,14 @@ void BoardScene::watch_tutorial_steps() {
         return _battle->command_rect(BattleMove::Kind::SKILL);
     });
     _coach->watch("town_choose", [this] { return _town ? _town->choices_rect() : Rect2{}; });
+    _coach->watch("forest_move", [this] {
+        const ExploreOverlay* forest = _explore.get();
+        return forest ? forest->stick_rect() : Rect2{};
+    });
+    _coach->watch("forest_action", [this] {
+        const ExploreOverlay* forest = _explore.get();
+        return forest && Tutorial::is_done("forest_move") ? forest->action_rect() : Rect2{};
+    });
 }
 
 engine::Task<void> BoardScene::check_hud_clearance() {

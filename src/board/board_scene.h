@@ -38,6 +38,7 @@ class BattleOverlay;
 class BoardBackdrop;
 class BoardHud;
 class BoardRenderer;
+class ExploreOverlay;
 class MatchController;
 class MatchResultOverlay;
 class MusicPlayer;
@@ -83,6 +84,7 @@ public:
     TownOverlay* town_overlay() const { return _town.get(); }
     MusicPlayer& music() const { return *_music; }
     TutorialCoach& coach() const { return *_coach; }
+    ExploreOverlay* explore_overlay() const { return _explore.get(); }
     MatchController& controller() const { return *_controller; }
     PlayerToken& token(int seat) const { return *_tokens.at(static_cast<std::size_t>(seat)); }
     BoardBackdrop* backdrop() const { return _backdrop.get(); }
@@ -129,6 +131,7 @@ private:
     engine::Weak<TownOverlay> _town;
     engine::Weak<MusicPlayer> _music;
     engine::Weak<TutorialCoach> _coach;
+    engine::Weak<ExploreOverlay> _explore;
     std::array<engine::Weak<PlayerToken>, PLAYER_COUNT> _tokens{};
     engine::Weak<MatchController> _controller;
     PlayerProfile _profile;

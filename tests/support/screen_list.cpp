@@ -208,6 +208,7 @@ const CheckedScreen SCREENS[] = {
     {"wheel_spinning", as_shot("wheel_spinning")},
     {"town", as_shot("town")},
     {"town_shop", as_shot("town_shop")},
+    {"forest", as_shot("forest")},
 };
 
 }  // namespace
