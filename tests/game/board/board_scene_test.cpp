@@ -16,10 +16,12 @@
 #include "engine/core/rng.h"
 #include "engine/scene/awaitables.h"
 #include "engine/text/translation_server.h"
+#include "engine/three/node_3d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "explore/explore_overlay.h"
 #include "net/backend.h"
 #include "net/match_invite.h"
 #include "play/match_controller.h"
@@ -261,6 +263,11 @@ TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
                 click(town->choice(static_cast<int>(leave - ids.begin())));
             else if (step % 4 == 0)
                 click(town->dialogue_box());
+        }
+        // In the forest, the person heads straight for the creature.
+        if (ExploreOverlay* forest = scene->explore_overlay(); forest && forest->is_running() && forest->hero()) {
+            const engine::Vec3 lurking = forest->creature_figure()->position();
+            forest->place_hero({lurking.x, lurking.z + 1.5f});
         }
         if (humans_plot()) {
             PlayerState& own = *match.own_state();
