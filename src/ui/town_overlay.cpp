@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/awaitables.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/three/view_3d.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/h_box_container.h"
@@ -112,6 +113,7 @@ void TownOverlay::build() {
     auto& wash = root.add<engine::ColorRect>(WASH, "Wash");
     wash.set_anchors_preset(Control::Preset::FULL_RECT);
     wash.set_mouse_filter(Control::MouseFilter::IGNORE);
+    _wash = wash;
 
     auto& visitor = root.add<HeroDisplay>();
     visitor.set_name("Visitor");
@@ -275,6 +277,7 @@ void TownOverlay::end_visit() {
     _watch->hide();
     ++_line_id;
     set_visible(false);
+    rest_figures();
     _visit_ended.emit();
 }
 
@@ -286,6 +289,7 @@ void TownOverlay::abandon_visit() {
     cancel_tasks();
     _watch->hide();
     set_visible(false);
+    rest_figures();
 }
 
 bool TownOverlay::still_visiting() const { return _waiting && _state && _resolver; }
@@ -301,6 +305,9 @@ void TownOverlay::set_scene() {
                                 ? engine::Texture::load(engine::Resources::locate(backdrop).string())
                                 : nullptr;
         _backdrop->set_texture(_backdrop_picture);
+        _backdrop->set_self_modulate(_backdrop_picture ? BACKDROP_TINT : Color{1, 1, 1, 1});
+        // Without a picture the wash darkens whatever lies below the visit.
+        _wash->set_visible(!_backdrop_picture);
     }
     const std::string keeper = town ? "npc_elder" : "npc_trader";
     if (keeper != _scene_keeper) {
@@ -316,6 +323,7 @@ void TownOverlay::set_scene() {
         _scene_visitor = visitor;
         _visitor->show_character(visitor, VT::WOOD_LIGHT, true, PLAYER_FACING, true);
     }
+    drive_figures(true);
 }
 
 // --- the choices and their clock ---------------------------------------------------------------
@@ -365,6 +373,7 @@ engine::Task<void> TownOverlay::focus_first_choice() {
 
 void TownOverlay::_process(double delta) {
     _frame_delta = delta;
+    if (is_visible()) drive_figures(false);
     if (!_waiting) return;
     tick_clock(delta);
     const int seconds = _talking ? -2 : static_cast<int>(std::ceil(_time_left));
@@ -381,6 +390,29 @@ void TownOverlay::tick_clock(double delta) {
     EncounterResolver* resolver = _resolver.get();
     if (!state || !resolver) return end_visit();
     choose(resolver->auto_choose_service(*state, _kind, false), false);
+}
+
+// Asks one figure (or both) for a picture at this frame's end; the views
+// draw nothing otherwise.
+void TownOverlay::drive_figures(bool both) {
+    _visitor_turn = !_visitor_turn;
+    for (HeroDisplay* display : {_visitor.get(), _keeper.get()}) {
+        engine::View3D* view = display ? display->view() : nullptr;
+        if (!view) continue;
+        if (view->msaa() != FIGURE_MSAA) {
+            // A new sample count makes a new picture: the display shows that one.
+            view->set_msaa(FIGURE_MSAA);
+            display->set_texture(view->texture());
+        }
+        const bool turn = both || (display == _visitor.get()) == _visitor_turn;
+        view->set_update_mode(turn ? engine::View3D::UpdateMode::ONCE : engine::View3D::UpdateMode::DISABLED);
+    }
+}
+
+void TownOverlay::rest_figures() {
+    for (HeroDisplay* display : {_visitor.get(), _keeper.get()})
+        if (engine::View3D* view = display ? display->view() : nullptr)
+            view->set_update_mode(engine::View3D::UpdateMode::DISABLED);
 }
 
 engine::Rect2 TownOverlay::choices_rect() const {

@@ -97,6 +97,9 @@ public:
     static constexpr float DIALOGUE_SIDE = 48;
     static constexpr float EDGE = 24;
     static constexpr Color WASH = Color{0.03f, 0.04f, 0.06f, 0.3f};
+    // The wash laid into the painted backdrop as a tint instead of a second
+    // layer over the whole window (the same darkening, one fill less).
+    static constexpr Color BACKDROP_TINT = Color{0.7f + 0.03f * 0.3f, 0.7f + 0.04f * 0.3f, 0.7f + 0.06f * 0.3f, 1};
     static constexpr Color LISTENING_MODULATE = Color{0.55f, 0.58f, 0.66f, 1.0f};
     static constexpr double TYPE_SPEED = 48.0;
     static constexpr double READ_SECONDS_MIN = 1.3;
@@ -106,6 +109,10 @@ public:
     static constexpr double WATCH_SECONDS_PER_CHAR = 0.018;
     static constexpr double PLAYER_FACING = 34.0;
     static constexpr double NPC_FACING = -34.0;
+    // The figures' views are drawn in turn, each every other frame, and not
+    // at all while the overlay is hidden: two live figures every frame
+    // would cost more than the rest of the scene together.
+    static constexpr int FIGURE_MSAA = 0;
 
     explicit TownOverlay(std::string name = NODE_NAME);
     ~TownOverlay() override;
@@ -166,6 +173,8 @@ private:
     void set_scene();
     void refresh_choices();
     void tick_clock(double delta);
+    void drive_figures(bool both);
+    void rest_figures();
     void end_visit();
     void abandon_visit();
     engine::Task<void> focus_first_choice();
@@ -184,6 +193,7 @@ private:
 
     // Parts, children of this layer.
     engine::Weak<engine::TextureRect> _backdrop;
+    engine::Weak<engine::Control> _wash;
     engine::Weak<HeroDisplay> _visitor;
     engine::Weak<HeroDisplay> _keeper;
     engine::Weak<engine::PanelContainer> _choices;
@@ -222,6 +232,7 @@ private:
     // Drawing state kept between visits.
     double _frame_delta = 0;
     int _shown_seconds = -1;
+    bool _visitor_turn = false;
     std::string _scene_visitor;
     std::string _scene_keeper;
     std::string _scene_backdrop;

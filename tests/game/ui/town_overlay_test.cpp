@@ -11,6 +11,7 @@
 #include "board/board_maps.h"
 #include "core/dialogue.h"
 #include "engine/text/translation_server.h"
+#include "engine/three/view_3d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
@@ -21,6 +22,7 @@
 #include "tutorial/tutorial.h"
 #include "ui/choice_panel.h"
 #include "ui/equip_panel.h"
+#include "ui/hero_display.h"
 #include "ui/two_line_button.h"
 
 namespace varendali {
@@ -324,6 +326,10 @@ TEST_F(TownOverlayTest, LeavingSaysFarewellAndReturnsHidden) {
     EXPECT_TRUE(caller->returned);
     EXPECT_FALSE(town->is_visible());
     EXPECT_FALSE(town->is_visiting());
+    // Hidden, the figures draw nothing more.
+    advance(0.1);
+    for (HeroDisplay* figure : {&town->visitor_figure(), &town->keeper_figure()})
+        if (engine::View3D* view = figure->view()) EXPECT_EQ(view->update_mode(), engine::View3D::UpdateMode::DISABLED);
 }
 
 TEST_F(TownOverlayTest, AWatchedVisitShowsFourChoicesThenSettlesSilentlyWithoutFarewell) {
