@@ -17,7 +17,7 @@ namespace engine {
 
 class ShadowMap {
 public:
-    static constexpr int SIZE = 2048;
+    static constexpr int SIZE = 1024;
     // Depth of the light's box before and behind the focus, in world units.
     static constexpr float DEPTH = 60.0f;
 
