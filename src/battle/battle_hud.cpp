@@ -226,8 +226,12 @@ void BattleHud::refresh(const std::vector<Combatant>& fighters) {
 void BattleHud::fill_column(engine::VBoxContainer& column, std::vector<engine::Weak<BattleStatusRow>>& rows,
                             const std::vector<const Combatant*>& fighters, bool ours) {
     while (rows.size() < fighters.size()) rows.emplace_back(column.add<BattleStatusRow>());
+    // Several defending parties make a long column: it keeps clear of the menu.
+    const bool compact = fighters.size() > FULL_ROWS;
+    column.add_theme_constant_override("separation", compact ? 2 : 8);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         BattleStatusRow& row = *rows[i];
+        if (row.compact() != compact) row.set_compact(compact);
         row.set_visible(i < fighters.size());
         if (i < fighters.size()) row.show(*fighters[i], ours);
     }

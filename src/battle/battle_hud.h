@@ -66,6 +66,8 @@ public:
     static constexpr float TEXT_WIDTH = 420;
     static constexpr double CLOCK_DANGER = 3.0;
     static constexpr int BUTTON_FONT = 22;
+    // A column of more fighters than this shows compact rows.
+    static constexpr std::size_t FULL_ROWS = 4;
 
     // One entry of the top menu: a category holds every usable move of its
     // kind (even none); any other entry holds one move.

@@ -110,12 +110,19 @@ void BattleStatusRow::show(const Combatant& fighter, bool ours) {
     const std::string hp_text =
         engine::str_format("%d / %d", static_cast<int>(fighter.hp), static_cast<int>(fighter.max_hp));
     if (hp.text() != hp_text) hp.set_text(hp_text);
+    _portrait->set_visible(!_compact);
     GaugeBar& mp = *_mp;
-    mp.set_visible(fighter.max_mp > 0);
+    mp.set_visible(fighter.max_mp > 0 && !_compact);
     mp.set_fraction(fighter.mp_fraction());
     const std::string mp_text = engine::str_format("%d / %d %s", static_cast<int>(fighter.mp),
                                                    static_cast<int>(fighter.max_mp), Text::of("HUD_MP").c_str());
     if (mp.text() != mp_text) mp.set_text(mp_text);
+}
+
+void BattleStatusRow::set_compact(bool compact) {
+    _compact = compact;
+    _portrait->set_visible(!compact);
+    if (compact) _mp->hide();
 }
 
 void BattleStatusRow::show_gear(const Combatant& fighter) {

@@ -34,6 +34,9 @@ public:
 
     // Shows the fighter, ringed as the viewer's side (`ours`) or the other.
     void show(const Combatant& fighter, bool ours);
+    // A compact row (no portrait, no MP gauge), for a side too long for full rows.
+    void set_compact(bool compact);
+    bool compact() const { return _compact; }
     // The status note of a fighter ("" for none).
     static std::string note_for(const Combatant& fighter);
     // HP gauge colours (top, bottom) by state and health.
@@ -58,6 +61,7 @@ private:
     std::string _shown_model, _shown_name;
     engine::Color _shown_tint;
     int _portraits_shown = 0;
+    bool _compact = false;
 };
 
 }  // namespace varendali

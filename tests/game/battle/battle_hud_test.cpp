@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "engine/text/translation_server.h"
 #include "engine/ui/button.h"
+#include "engine/ui/panel_container.h"
 #include "game/ui/art_fixture.h"
 #include "ui/fighter_portrait.h"
 #include "ui/varendali_theme.h"
@@ -205,6 +206,21 @@ TEST_F(BattleHudTest, StatusRowsAreRefilledInPlaceAndTellFledFromDown) {
     hud->refresh(fighters);
     EXPECT_EQ(hud->rows(true).size(), 2u);
     EXPECT_EQ(hud->rows(false)[0]->portrait().ring_colour(), BattleStatusRow::FOE_RING);
+}
+
+TEST_F(BattleHudTest, ALongSideShowsCompactRowsThatStayClearOfTheMenu) {
+    std::vector<Combatant> fighters = {hero};
+    for (int i = 0; i < 7; ++i) fighters.push_back(fighter(10 + i, "Defender", false));
+    hud->refresh(fighters);
+    hud->show_menu(fighters[0], {move(Kind::ATTACK, "Strike"), move(Kind::DEFEND, "Guard"), move(Kind::FLEE, "Run")},
+                   {&fighters[0]}, {&fighters[1]});
+    advance(0.05);
+    settle();
+    const std::vector<BattleStatusRow*> theirs = hud->rows(false);
+    ASSERT_EQ(theirs.size(), 7u);
+    EXPECT_TRUE(theirs[0]->compact());
+    EXPECT_FALSE(hud->rows(true)[0]->compact());
+    EXPECT_LT(on_screen(*theirs.back()).end().y, on_screen(hud->menu_panel()).position.y);
 }
 
 TEST_F(BattleHudTest, ATapOnTheSpeechPanelDismissesIt) {
