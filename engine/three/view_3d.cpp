@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/canvas_item.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
@@ -140,8 +141,16 @@ void View3D::_enter_tree() {
 
 void View3D::_exit_tree() { _frame_end.disconnect(); }
 
+// A view under a hidden control shows nothing, so it waits (a ONCE render
+// included) until it is seen; a view outside any control always renders.
+bool View3D::seen() const {
+    for (const Node* up = parent(); up; up = up->parent())
+        if (const auto* item = dynamic_cast<const CanvasItem*>(up)) return item->is_visible_in_tree();
+    return true;
+}
+
 void View3D::on_frame_end() {
-    if (_update_mode == UpdateMode::DISABLED || !can_render()) return;
+    if (_update_mode == UpdateMode::DISABLED || !can_render() || !seen()) return;
     if (_update_mode == UpdateMode::ONCE) _update_mode = UpdateMode::DISABLED;
     render();
 }

@@ -6,8 +6,9 @@
 //
 // When it renders: once per frame at the scene tree's `frame_end` (after
 // logic, animation and deletions, before the canvas is drawn) when its
-// update mode is ALWAYS, or on the next frame only with ONCE; `render`
-// draws at once. Without a GL context it never renders and has no texture.
+// update mode is ALWAYS, or on the next frame only with ONCE, and only while
+// the nearest control above it is visible (a hidden screen's views cost
+// nothing); `render` draws at once. Without a GL context it never renders and has no texture.
 //
 // The camera is the first Camera3D below it marked current, else the first
 // camera found (depth first, children in order). Rows of the picture are
@@ -83,6 +84,7 @@ private:
     bool ensure_target();
     void release_target();
     void on_frame_end();
+    bool seen() const;
 
     int _width, _height;
     bool _transparent = false;

@@ -12,6 +12,7 @@
 #include "engine/three/material.h"
 #include "engine/three/mesh_instance_3d.h"
 #include "engine/three/primitive_meshes.h"
+#include "engine/ui/control.h"
 #include "support/temp_dir.h"
 #include "support/test_gltf.h"
 #include "support/tree_fixture.h"
@@ -131,6 +132,25 @@ TEST(View3D, RendersEveryFrameInTheTreeOrOnceWhenAsked) {
     EXPECT_EQ(drawn, 4);
     ASSERT_TRUE(view.texture());
     EXPECT_EQ(view.texture()->width(), 64);
+}
+
+TEST(View3D, AViewUnderAHiddenControlWaitsUntilItIsSeen) {
+    REQUIRE_GL();
+    testing_support::TreeFixture t;
+    auto& screen = t.root().add<Control>("Screen");
+    auto& view = screen.add<View3D>(64, 64);
+    view.add<Camera3D>().set_position({0, 0, 3});
+    int drawn = 0;
+    view.frame_drawn().connect([&] { ++drawn; });
+    screen.hide();
+    t.advance(3 / 60.0);
+    EXPECT_EQ(drawn, 0) << "nobody sees it";
+    view.set_update_mode(View3D::UpdateMode::ONCE);
+    t.advance(2 / 60.0);
+    EXPECT_EQ(drawn, 0) << "a render asked once waits too";
+    screen.show();
+    t.advance(2 / 60.0);
+    EXPECT_EQ(drawn, 1) << "and happens once it is seen";
 }
 
 TEST(View3D, MultisamplingSmoothsEdgesWithoutMovingThem) {
