@@ -1,6 +1,7 @@
 #include "engine/io/config_file.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -44,15 +45,18 @@ ConfigFile::LoadStatus ConfigFile::load(const std::filesystem::path& path) {
     _sections.clear();
     _origin = path.string();
     _guard_invalid_file = false;
+    _unreadable.clear();
     std::optional<std::string> text = Files::read(path);
     if (!text) {
         if (!Files::exists(path)) return LoadStatus::MISSING;
         log::warning(TAG, str_format("%s: cannot be read; using defaults", _origin.c_str()));
         _guard_invalid_file = true;
+        _unreadable = path;
         return LoadStatus::INVALID;
     }
     LoadStatus status = parse(*text, _origin);
     _guard_invalid_file = status == LoadStatus::INVALID;
+    if (_guard_invalid_file) _unreadable = path;
     return status;
 }
 
@@ -108,9 +112,22 @@ void ConfigFile::set_parsed(Section& section, std::string key, Json value, int l
     section.entries.push_back({std::move(key), std::move(value), line});
 }
 
-bool ConfigFile::save(const std::filesystem::path& path) {
+bool ConfigFile::save(const std::filesystem::path& path, FileAccess access) {
     if (_guard_invalid_file) return false;
-    return Files::write_atomic(path, to_text());
+    if (!_unreadable.empty() && path == _unreadable && !keep_unreadable_aside()) return false;
+    return Files::write_atomic(path, to_text(), access);
+}
+
+bool ConfigFile::keep_unreadable_aside() {
+    const std::filesystem::path path = std::exchange(_unreadable, {});
+    if (!Files::exists(path)) return true;
+    if (auto kept = Files::move_aside(path)) {
+        log::warning(TAG, str_format("%s: the unreadable file is kept as %s", path.c_str(), kept->c_str()));
+        return true;
+    }
+    log::warning(TAG, str_format("%s: the unreadable file cannot be moved aside; it is left alone", path.c_str()));
+    _unreadable = path;
+    return false;
 }
 
 std::string ConfigFile::to_text() const {

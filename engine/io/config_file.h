@@ -8,7 +8,9 @@
 //   them back in the order they were read.
 // - A file that does not parse is reported once (file and line) and read as
 //   empty; it is not overwritten by `save` until something has been set or
-//   erased, so a bad read alone never destroys what was on disk.
+//   erased, so a bad read alone never destroys what was on disk. The first
+//   save over it moves it aside as "<name>.bad" (Files::move_aside), and
+//   writes nothing when that fails.
 // - A key given twice: the later value wins, with one warning.
 // - A typed read of a value of another type gives the default and warns once
 //   per key, naming the file and line.
@@ -24,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 
 namespace engine {
@@ -40,7 +43,7 @@ public:
     // Writes everything held to the file. False when the write failed (one
     // warning logged) or when nothing was written because the file failed to
     // parse and nothing has changed since.
-    bool save(const std::filesystem::path& path);
+    bool save(const std::filesystem::path& path, FileAccess access = FileAccess::NORMAL);
     // The file's text as save writes it.
     std::string to_text() const;
 
@@ -90,12 +93,16 @@ private:
     template <class Fits>
     const Entry* typed_entry(std::string_view section, std::string_view key, const char* wanted, Fits fits) const;
     bool parse_line(std::string_view line, int number, Section*& current);
+    // Moves the unreadable file of the last load aside; false when it stays.
+    bool keep_unreadable_aside();
     void set_parsed(Section& section, std::string key, Json value, int line);
 
     std::vector<Section> _sections;
     std::string _origin;
     // The file on disk failed to parse and nothing real has replaced it yet.
     bool _guard_invalid_file = false;
+    // The unreadable file that load found there, kept aside before a save.
+    std::filesystem::path _unreadable;
 };
 
 }  // namespace engine

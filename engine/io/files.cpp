@@ -1,30 +1,60 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <random>
+#include <sstream>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/io/file_ops.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::string_view TAG = "files";
+// Names tried for the temporary file before giving up; one is taken only
+// by a save that crashed, or by something planted there.
+constexpr int TEMP_NAME_TRIES = 16;
 
-// Writes all of `contents`, retrying short writes and interruptions.
+FileOps*& installed_ops() {
+    static FileOps* ops = nullptr;
+    return ops;
+}
+
+FileOps& ops() {
+    FileOps* installed = installed_ops();
+    return installed ? *installed : FileOps::system();
+}
+
+mode_t mode_for(FileAccess access) { return access == FileAccess::OWNER_ONLY ? 0600 : 0644; }
+
+// "<name>.tmp-" and eight hexadecimal digits, beside the target.
+std::filesystem::path temp_name_for(const std::filesystem::path& path) {
+    static std::mt19937 draw{std::random_device{}()};
+    std::filesystem::path temp = path;
+    temp += str_format("%s-%08x", std::string(Files::TEMP_SUFFIX).c_str(), static_cast<unsigned>(draw()));
+    return temp;
+}
+
+// Writes all of `contents`, going on after short writes and interruptions.
 bool write_all(int fd, std::string_view contents) {
     const char* data = contents.data();
     std::size_t left = contents.size();
     while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
+        ssize_t written = ops().write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
             return false;
         }
         data += written;
@@ -33,18 +63,47 @@ bool write_all(int fd, std::string_view contents) {
     return true;
 }
 
-// Makes the rename itself durable; a failure here is not worth failing the
-// save for, since the new contents are already in place.
-void sync_folder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool fail(const std::filesystem::path& path, const char* step, int error) {
     log::warning(TAG, str_format("Could not save %s (%s: %s)", path.c_str(), step, std::strerror(error)));
     return false;
+}
+
+// A fresh temporary file that nothing else can have opened or linked.
+int create_temp(const std::filesystem::path& path, FileAccess access, std::filesystem::path& temp) {
+    for (int attempt = 0; attempt < TEMP_NAME_TRIES; ++attempt) {
+        temp = temp_name_for(path);
+        int fd = ops().create_new(temp.c_str(), mode_for(access));
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Makes the rename itself durable. The new contents are in place whatever
+// happens here, so a folder that cannot be synced is reported, not failed.
+void sync_folder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    int fd = ops().open_folder(folder.empty() ? "." : folder.c_str());
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0 && ops().sync(fd) != 0) error = errno;
+    if (fd >= 0) ops().close(fd);
+    // Some file systems cannot sync a folder at all; they say EINVAL.
+    if (error != 0 && error != EINVAL)
+        log::warning(
+            TAG, str_format("Saved %s, but its folder could not be synced (%s)", path.c_str(), std::strerror(error)));
+}
+
+// Temporary files of this target that a crashed save left behind ("<name>.tmp"
+// from older versions, "<name>.tmp-" and eight hexadecimal digits now).
+// Unlinking never follows a link, so a planted one only loses itself.
+void remove_stray_temps(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(Files::TEMP_SUFFIX);
+    for (const std::string& name : Files::list(path.parent_path().empty() ? "." : path.parent_path())) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const bool ours = rest.empty() || (rest.size() == 9 && rest[0] == '-' &&
+                                           rest.substr(1).find_first_not_of("0123456789abcdef") == std::string::npos);
+        if (ours) ops().unlink((path.parent_path() / name).c_str());
+    }
 }
 
 }  // namespace
@@ -54,51 +113,54 @@ std::optional<std::string> Files::read(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    // One read into a buffer of the file's size: the cached pictures are
-    // megabytes, and a growing stream copies them several times over.
-    const auto size = std::filesystem::file_size(path, error);
-    std::string contents(error ? 0 : static_cast<std::size_t>(size), '\0');
-    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
-    // Whatever the file gained since its size was taken.
-    char more[4096];
-    while (in.read(more, sizeof more) || in.gcount() > 0) contents.append(more, static_cast<std::size_t>(in.gcount()));
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    return contents;
+    return std::move(buffer).str();
 }
 
-bool Files::write_atomic(const std::filesystem::path& path, std::string_view contents) {
+bool Files::write_atomic(const std::filesystem::path& path, std::string_view contents, FileAccess access) {
     if (!path.has_filename()) return fail(path, "path", ENOENT);
-    std::filesystem::path temp = path;
-    temp += std::string(TEMP_SUFFIX);
-    // O_TRUNC: a temporary file left behind by an interrupted save is simply reused.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path temp;
+    int fd = create_temp(path, access, temp);
     if (fd < 0) return fail(path, "open", errno);
-    if (!write_all(fd, contents)) {
-        int error = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return fail(path, "write", error);
+    const char* step = nullptr;
+    if (!write_all(fd, contents))
+        step = "write";
+    else if (ops().sync(fd) != 0)
+        step = "fsync";
+    int error = step ? errno : 0;
+    if (ops().close(fd) != 0 && !step) {
+        step = "close";
+        error = errno;
     }
-    if (::fsync(fd) != 0) {
-        int error = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return fail(path, "fsync", error);
+    if (!step && ops().rename(temp.c_str(), path.c_str()) != 0) {
+        step = "rename";
+        error = errno;
     }
-    if (::close(fd) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        return fail(path, "close", error);
+    if (step) {
+        ops().unlink(temp.c_str());
+        return fail(path, step, error);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        return fail(path, "rename", error);
-    }
-    sync_folder(path.parent_path());
+    sync_folder(path);
+    remove_stray_temps(path);
     return true;
 }
+
+std::optional<std::filesystem::path> Files::move_aside(const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    target += std::string(BAD_SUFFIX);
+    for (int n = 2; exists(target); ++n) {
+        target = path;
+        target += std::string(BAD_SUFFIX) + std::to_string(n);
+    }
+    std::error_code error;
+    std::filesystem::rename(path, target, error);
+    if (error) return std::nullopt;
+    return target;
+}
+
+void Files::set_ops(FileOps* ops) { installed_ops() = ops; }
 
 bool Files::remove(const std::filesystem::path& path) {
     std::error_code error;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 namespace engine {
@@ -21,14 +24,24 @@ const std::filesystem::path& pref_folder() {
     return folder;
 }
 
+// Makes every missing folder of the path, each readable by its user alone
+// (the saves and the sign-in live there); folders already there are left as
+// they are.
+void make_private_folders(const std::filesystem::path& folder) {
+    std::filesystem::path at;
+    for (const auto& part : folder) {
+        at /= part;
+        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
 }  // namespace
 
 std::filesystem::path Storage::dir() {
     const char* overridden = std::getenv(DATA_DIR_VARIABLE);
     std::filesystem::path folder = overridden && *overridden ? std::filesystem::path(overridden) : pref_folder();
     if (folder.empty()) return folder;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    make_private_folders(folder);
     return folder;
 }
 

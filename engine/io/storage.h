@@ -2,7 +2,8 @@
 // Storage locates the app's private per-user folder, where every stored file
 // of the game lives (settings, tutorial progress, profiles). It is SDL's
 // per-user pref folder, or VARENDALI_DATA_DIR when that is set (tests always
-// set it to a fresh folder). The folder is created when missing; when it
+// set it to a fresh folder). The folder is created when missing, private to
+// its user (0700, whatever the umask allows beyond that); when it
 // cannot be created or written the game still runs and each failed save
 // logs its own warning.
 

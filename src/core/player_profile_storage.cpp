@@ -83,23 +83,12 @@ Json map_json(const OrderedMap<std::string, V>& map) {
     return out;
 }
 
-// The first free "<name>.bad" (then ".bad2", ".bad3", ...) beside the file.
-std::filesystem::path aside_path(const std::filesystem::path& path) {
-    std::filesystem::path candidate = path;
-    candidate += PlayerProfile::BAD_SUFFIX;
-    for (int n = 2; engine::Files::exists(candidate); ++n) {
-        candidate = path;
-        candidate += std::string(PlayerProfile::BAD_SUFFIX) + std::to_string(n);
-    }
-    return candidate;
-}
+static_assert(std::string_view(PlayerProfile::BAD_SUFFIX) == engine::Files::BAD_SUFFIX);
 
 // Moves an unreadable file out of the way; false when it is still there.
 bool move_aside(const std::filesystem::path& path) {
-    std::filesystem::path target = aside_path(path);
-    std::error_code error;
-    std::filesystem::rename(path, target, error);
-    if (error) {
+    std::optional<std::filesystem::path> kept = engine::Files::move_aside(path);
+    if (!kept) {
         engine::log::error(
             "profile",
             engine::str_format(
@@ -110,7 +99,7 @@ bool move_aside(const std::filesystem::path& path) {
     engine::log::warning(
         "profile",
         engine::str_format("The profile file %s cannot be read; it is kept as %s and the profile starts from defaults.",
-                           path.string().c_str(), target.string().c_str()));
+                           path.string().c_str(), kept->string().c_str()));
     return true;
 }
 

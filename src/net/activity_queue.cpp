@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/storage.h"
@@ -13,11 +14,16 @@ void ActivityQueue::ensure_read() {
     if (_read) return;
     _read = true;
     _entries.clear();
-    auto text = engine::Files::read(engine::Storage::file(_file_name));
-    if (!text) return;
-    auto list = engine::parse_json(*text);
+    const std::filesystem::path path = engine::Storage::file(_file_name);
+    auto text = engine::Files::read(path);
+    auto list = text ? engine::parse_json(*text) : std::nullopt;
     if (!list || !list->is_array()) {
-        engine::log::warning("backend", "The activity queue file is not a list; starting with an empty queue.");
+        if (!engine::Files::exists(path)) return;
+        // Kept aside at once: the next write puts a fresh queue in its place.
+        auto kept = engine::Files::move_aside(path);
+        engine::log::warning("backend", engine::str_format("The activity queue file is not a list; it is kept as %s "
+                                                           "and the queue starts empty.",
+                                                           kept ? kept->c_str() : "it was (it cannot be moved)"));
         return;
     }
     std::size_t dropped = 0;

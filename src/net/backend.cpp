@@ -7,6 +7,7 @@
 
 #include "core/player_profile.h"
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/io/config_file.h"
 #include "engine/io/files.h"
@@ -27,6 +28,13 @@ namespace {
 
 using engine::HttpMethod;
 using engine::Json;
+
+// An unreadable stored file is renamed out of the way, never written over.
+void keep_aside(const std::filesystem::path& path, const char* what) {
+    if (auto kept = engine::Files::move_aside(path))
+        engine::log::warning("backend", engine::str_format("The %s file %s cannot be read; it is kept as %s.", what,
+                                                           path.c_str(), kept->c_str()));
+}
 
 // A profile handed to the upload, with what it was handed in under.
 struct UploadJob {
@@ -147,7 +155,11 @@ const Json& Backend::account() { return state().account; }
 
 void Backend::load_session() {
     engine::ConfigFile file;
-    if (file.load(engine::Storage::file(SESSION_PATH)) != engine::ConfigFile::LoadStatus::LOADED) return;
+    const std::filesystem::path path = engine::Storage::file(SESSION_PATH);
+    const auto status = file.load(path);
+    // Kept aside at once: the next sign-in writes a fresh file in its place.
+    if (status == engine::ConfigFile::LoadStatus::INVALID) keep_aside(path, "sign-in");
+    if (status != engine::ConfigFile::LoadStatus::LOADED) return;
     auto token = ServerData::token(file.get_value(SESSION_SECTION, "token"));
     auto account = ServerData::account(file.get_value(SESSION_SECTION, "account"));
     state().token = token.value_or("");
@@ -164,7 +176,7 @@ void Backend::write_session() {
     engine::ConfigFile file;
     file.set_value(SESSION_SECTION, "token", state().token);
     file.set_value(SESSION_SECTION, "account", state().account);
-    file.save(engine::Storage::file(SESSION_PATH));
+    file.save(engine::Storage::file(SESSION_PATH), engine::FileAccess::OWNER_ONLY);
 }
 
 bool Backend::adopt(const Json& data) {

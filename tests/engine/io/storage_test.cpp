@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -18,6 +19,28 @@ TEST(Storage, TheDataFolderVariableChoosesTheFolderAndItIsCreated) {
     EXPECT_EQ(Storage::dir(), nested);
     EXPECT_TRUE(std::filesystem::is_directory(nested));
     EXPECT_EQ(Storage::file("settings.cfg"), nested / "settings.cfg");
+}
+
+TEST(Storage, AFolderTheGameMakesIsPrivateToItsUser) {
+    testing_support::ScopedDataDir data;
+    const auto nested = data.dir().path() / "made" / "here";
+    setenv("VARENDALI_DATA_DIR", nested.c_str(), 1);
+    const mode_t old_mask = ::umask(022);
+    EXPECT_EQ(Storage::dir(), nested);
+    ::umask(old_mask);
+    for (const auto& folder : {nested.parent_path(), nested}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+    // A folder that was there already keeps its own permissions.
+    struct stat info {};
+    ASSERT_EQ(::stat(data.dir().path().c_str(), &info), 0);
+    const mode_t before = info.st_mode & 0777;
+    setenv("VARENDALI_DATA_DIR", data.dir().path().c_str(), 1);
+    Storage::dir();
+    ASSERT_EQ(::stat(data.dir().path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, before);
 }
 
 TEST(Storage, AFolderThatCannotBeMadeLetsTheGameRunAndEachFailedSaveWarnsOnce) {

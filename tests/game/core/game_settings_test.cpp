@@ -10,6 +10,7 @@
 #include "engine/io/files.h"
 #include "engine/io/storage.h"
 #include "engine/text/translation_server.h"
+#include "support/failing_file_ops.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -135,17 +136,28 @@ TEST_F(GameSettingsTest, ASongIsStoredAsGivenAndNoSongReadsAsEmpty) {
     EXPECT_EQ(GameSettings::saved_song(), "assets/audio/songs/odd \"name\", really.ogg");
 }
 
-TEST_F(GameSettingsTest, AnUnreadableFileIsReplacedByOneHoldingJustTheNewKey) {
-    testing_support::LogCapture log;
-    write_settings("[general]\nlocale=\"id\"\nsong=\"assets/audio/so");
-    EXPECT_EQ(GameSettings::saved_song(), "");
-    EXPECT_EQ(GameSettings::saved_locale(), "");
-    GameSettings::set_song("assets/audio/songs/a.ogg");
-    EXPECT_EQ(engine::Files::read(settings_path()), "[general]\nsong=\"assets/audio/songs/a.ogg\"\n");
+TEST_F(GameSettingsTest, AnUnreadableFileIsKeptAsideBeforeOneHoldingJustTheNewKeyIsWritten) {
+    const std::vector<std::string> damaged = {
+        "[general]\nlocale=\"id\"\nsong=\"assets/audio/so",
+        // Nested deeper than any file of the game: a crash at the next save once.
+        "[general]\nlocale=\"id\"\nodd=" + std::string(100'000, '[') + std::string(100'000, ']') + "\n",
+    };
+    for (const std::string& text : damaged) {
+        engine::Files::remove(settings_path() + ".bad");
+        testing_support::LogCapture log;
+        write_settings(text);
+        EXPECT_EQ(GameSettings::saved_song(), "");
+        EXPECT_EQ(GameSettings::saved_locale(), "");
+        GameSettings::set_song("assets/audio/songs/a.ogg");
+        EXPECT_EQ(engine::Files::read(settings_path()), "[general]\nsong=\"assets/audio/songs/a.ogg\"\n");
+        EXPECT_EQ(engine::Files::read(settings_path() + ".bad"), text);
+        EXPECT_TRUE(log.contains("settings.cfg.bad"));
+    }
 }
 
 TEST_F(GameSettingsTest, AFailedWriteStillAppliesTheLocaleForThisRun) {
-    std::filesystem::create_directory(settings_path());  // a folder where the file belongs
+    testing_support::FailingFileOps disk;
+    disk.fail_at = "create";
     testing_support::LogCapture log;
     GameSettings::set_locale("id");
     EXPECT_EQ(locale(), "id");

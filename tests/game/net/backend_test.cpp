@@ -1,6 +1,7 @@
 #include "net/backend.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/io/config_file.h"
 #include "engine/io/files.h"
@@ -44,6 +45,28 @@ TEST_F(BackendTest, RegisteringSignsInAndTheSignInSurvivesARestart) {
     Backend::load_session();
     EXPECT_TRUE(Backend::is_logged_in());
     EXPECT_EQ(Backend::account_id(), id);
+}
+
+TEST_F(BackendTest, TheSignInFileIsReadableByItsOwnerOnly) {
+    const mode_t old_mask = ::umask(0);
+    Json reply = call(Backend::register_account("ayu_sari", "secret77"));
+    ::umask(old_mask);
+    ASSERT_TRUE(BackendReply::ok(reply)) << reply.dump();
+    struct stat info {};
+    ASSERT_EQ(::stat(engine::Storage::file(Backend::SESSION_PATH).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(BackendTest, AnUnreadableSignInFileIsKeptAsideAndTheGameStartsSignedOut) {
+    const std::string damaged = "[session]\ntoken=\"abc";
+    ASSERT_TRUE(engine::Files::write_atomic(engine::Storage::file(Backend::SESSION_PATH), damaged));
+    Backend::reset();
+    testing_support::LogCapture log;
+    Backend::load_session();
+    EXPECT_FALSE(Backend::is_logged_in());
+    EXPECT_EQ(engine::Files::read(engine::Storage::file(std::string(Backend::SESSION_PATH) + ".bad")), damaged);
+    EXPECT_TRUE(log.contains("session.cfg.bad"));
+    EXPECT_FALSE(log.contains("abc"));
 }
 
 TEST_F(BackendTest, LoginAndGuestSignIn) {

@@ -6,6 +6,7 @@
 #include "engine/io/config_file.h"
 #include "engine/io/files.h"
 #include "engine/io/storage.h"
+#include "support/failing_file_ops.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "tutorial/tutorial.h"
@@ -189,7 +190,7 @@ TEST_F(TutorialTest, AChangeAsTheFirstCallOfARunKeepsTheStoredProgress) {
     }
 }
 
-TEST_F(TutorialTest, ADamagedFileIsAFreshTutorialAndIsOnlyReplacedByRealProgress) {
+TEST_F(TutorialTest, ADamagedFileIsAFreshTutorialAndIsKeptAsideWhenProgressIsWritten) {
     const std::string damaged = "[tutorial]\ndone=[\"lobby_play\"";
     write_file(damaged);
     testing_support::LogCapture log;
@@ -197,12 +198,20 @@ TEST_F(TutorialTest, ADamagedFileIsAFreshTutorialAndIsOnlyReplacedByRealProgress
     Tutorial::set_showing("lobby_play");
     EXPECT_EQ(file_text(), damaged);
     EXPECT_EQ(log.warnings(), 1u);
+    Tutorial::skip();
+    EXPECT_TRUE(engine::Files::exists(path()));
+    EXPECT_EQ(engine::Files::read(path() + ".bad"), damaged);
+    EXPECT_TRUE(log.contains("tutorial.cfg.bad"));
+    Tutorial::restart();
     Tutorial::complete("lobby_play");
     EXPECT_EQ(stored_done(), std::vector<std::string>{"lobby_play"});
+    // The kept copy is never written over by later progress.
+    EXPECT_EQ(engine::Files::read(path() + ".bad"), damaged);
 }
 
 TEST_F(TutorialTest, AFailedWriteKeepsTheProgressForThisRun) {
-    std::filesystem::create_directory(path());  // a folder where the file belongs
+    testing_support::FailingFileOps disk;
+    disk.fail_at = "create";
     testing_support::LogCapture log;
     Tutorial::complete("forest_move");
     EXPECT_TRUE(Tutorial::is_done("forest_move"));
