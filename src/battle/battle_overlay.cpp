@@ -76,7 +76,9 @@ void BattleOverlay::fit_view(engine::Vec2 window) {
     const float scale = gui ? gui->unit_scale() : 1.0f;
     _view->set_size(std::max(1, static_cast<int>(std::lround(window.x * scale))),
                     std::max(1, static_cast<int>(std::lround(window.y * scale))));
-    _picture->set_texture(_view->texture());
+    // The window-sized picture is made when a battle shows (`begin`), not
+    // at the board's start for an overlay that may never show.
+    if (is_visible()) _picture->set_texture(_view->texture());
 }
 
 void BattleOverlay::_process(double delta) { _clock += delta; }
