@@ -347,7 +347,8 @@ engine::Image ArchipelagoArt::picture(const BoardGraph& graph, Vec2 size) {
 }
 
 std::vector<ArchipelagoArt::NameTag> ArchipelagoArt::place_names(const BoardGraph& graph, Vec2 board,
-                                                                 const std::vector<Vec2>& text_sizes) {
+                                                                 const std::vector<Vec2>& text_sizes,
+                                                                 const std::vector<Rect2>& keep_clear) {
     std::vector<NameTag> tags;
     const std::vector<int> islands = graph.island_ids();
     const std::vector<Edge> edges = graph.edges();
@@ -381,6 +382,8 @@ std::vector<ArchipelagoArt::NameTag> ArchipelagoArt::place_names(const BoardGrap
                 if (padded.grown(18).has_point(graph.position_of(id))) return false;
             for (const auto& [a, b] : edges)
                 if (rect_hits_segment(padded, graph.position_of(a), graph.position_of(b))) return false;
+            for (const Rect2& kept : keep_clear)
+                if (padded.intersects(kept)) return false;
             for (const NameTag& other : tags)
                 if (padded.intersects(other.box)) return false;
             return true;

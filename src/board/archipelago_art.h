@@ -47,9 +47,12 @@ public:
     // The land's signed distance at a point: negative on land, positive at sea.
     static float land_distance(const BoardGraph& graph, engine::Vec2 point);
     // A box of `text_size` for every named island with nodes, beside the
-    // island and clear of every node, path and earlier box where one fits.
+    // island and clear of every node, path, `keep_clear` box (what the board
+    // draws over the map, like the nodes' step badges) and earlier box where
+    // one fits.
     static std::vector<NameTag> place_names(const BoardGraph& graph, engine::Vec2 board,
-                                            const std::vector<engine::Vec2>& text_sizes);
+                                            const std::vector<engine::Vec2>& text_sizes,
+                                            const std::vector<engine::Rect2>& keep_clear = {});
 };
 
 }  // namespace varendali

@@ -164,7 +164,19 @@ void BoardRenderer::place_island_names() {
     std::vector<Vec2> sizes;
     for (int island : graph->island_ids())
         sizes.push_back(_name_font->string_size(graph->island_name(island), ArchipelagoArt::NAME_SIZE));
-    _names = ArchipelagoArt::place_names(*graph, MAP_SIZE, sizes);
+    std::vector<engine::Rect2> badges;
+    if (std::shared_ptr<engine::Font> digits = engine::Font::default_font())
+        for (int id : graph->node_ids())
+            badges.push_back(cost_badge_box(*digits, graph->position_of(id), WIDEST_COST_LABEL));
+    _names = ArchipelagoArt::place_names(*graph, MAP_SIZE, sizes, badges);
+}
+
+engine::Rect2 BoardRenderer::cost_badge_box(const engine::Font& font, Vec2 centre, std::string_view label) {
+    const float width = font.string_width(label, COST_FONT_SIZE);
+    const float ascent = font.ascent(COST_FONT_SIZE);
+    const Vec2 baseline{centre.x - width * 0.5f, centre.y - (NODE_RADIUS + COST_BASELINE_EXTRA)};
+    return {baseline - Vec2{0, ascent},
+            {width + COST_SHADOW_SHIFT, ascent + font.descent(COST_FONT_SIZE) + COST_SHADOW_SHIFT}};
 }
 
 void BoardRenderer::_draw(Canvas& canvas) {
@@ -234,8 +246,7 @@ void BoardRenderer::draw_reachable(Canvas& canvas) const {
         ring(canvas, centre, NODE_RADIUS + REACHABLE_RING_EXTRA, REACHABLE_COLOR, REACHABLE_RING_WIDTH);
         if (!font) continue;
         std::string label = std::to_string(cost);
-        float width = font->string_width(label, COST_FONT_SIZE);
-        Vec2 baseline{centre.x - width * 0.5f, centre.y - (NODE_RADIUS + COST_BASELINE_EXTRA)};
+        const Vec2 baseline = cost_badge_box(*font, centre, label).position + Vec2{0, font->ascent(COST_FONT_SIZE)};
         canvas.draw_text(font, COST_FONT_SIZE, baseline + Vec2{COST_SHADOW_SHIFT, COST_SHADOW_SHIFT}, label, shadow);
         canvas.draw_text(font, COST_FONT_SIZE, baseline, label, text);
     }

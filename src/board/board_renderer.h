@@ -24,11 +24,13 @@
 // observes the graph.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "board/archipelago_art.h"
 #include "board/board_graph.h"
 #include "engine/render/canvas_item.h"
+#include "engine/text/font.h"
 #include "play/plot_marks.h"
 
 namespace engine {
@@ -126,6 +128,12 @@ public:
     engine::Vec2 screen_to_board(engine::Vec2 point) const { return transform_in_layer().inverse().xform(point); }
     // A node's centre on screen.
     engine::Vec2 node_on_screen(int node) const;
+    // The box, in board units, that a node's step count covers when drawn
+    // above the node at `centre`, its shadow included.
+    static engine::Rect2 cost_badge_box(const engine::Font& font, engine::Vec2 centre, std::string_view label);
+    // The widest step count a plotted move shows; island names keep clear
+    // of a badge this wide over every node.
+    static constexpr std::string_view WIDEST_COST_LABEL = "88";
 
 protected:
     void _enter_tree() override;

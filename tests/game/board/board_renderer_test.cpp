@@ -120,6 +120,28 @@ TEST_F(BoardRendererTest, WithoutTheArtItPaintsTheIslandsFromTheGraphWithoutAWar
     EXPECT_EQ(drawn.count(Kind::CIRCLE), 2u * 28);
 }
 
+// Every node marked with the widest count: no island name touches a count.
+TEST_F(BoardRendererTest, IslandNamesNeverOverlapTheNodesStepCounts) {
+    BoardRenderer& r = make(false);
+    NodeMap reach;
+    for (int id : graph->node_ids()) reach.set(id, 88);
+    r.set_reachable(reach);
+    std::vector<engine::Rect2> names, counts;
+    for (const Command* c : r.drawn().of_kind(Kind::TEXT)) {
+        const float ascent = c->font->ascent(static_cast<float>(c->font_size));
+        const engine::Rect2 box{c->baseline - engine::Vec2{0, ascent},
+                                {c->font->string_width(c->text, static_cast<float>(c->font_size)),
+                                 ascent + c->font->descent(static_cast<float>(c->font_size))}};
+        (c->font_size == ArchipelagoArt::NAME_SIZE ? names : counts).push_back(box);
+    }
+    ASSERT_EQ(names.size(), 7u);
+    ASSERT_EQ(counts.size(), 2u * 28) << "each count and its shadow";
+    for (const engine::Rect2& name : names)
+        for (const engine::Rect2& count : counts)
+            EXPECT_FALSE(name.intersects(count)) << "name at " << name.position.x << "," << name.position.y
+                                                 << " count at " << count.position.x << "," << count.position.y;
+}
+
 TEST_F(BoardRendererTest, MarksAreDrawnInTheirLayersAndSkipWhatTheGraphLacks) {
     BoardRenderer& r = make(true);
     NodeMap reach;
