@@ -9,8 +9,8 @@ namespace varendali {
 
 static_assert(PlayerState::MAX_PARTY == PlayerProfile::MAX_PARTY, "a match takes the whole party the profile keeps");
 
-PlayerState::PlayerState(int id, std::string display_name, engine::Color tint, int node_id)
-    : id(id), display_name(std::move(display_name)), tint(tint), node_id(node_id) {}
+PlayerState::PlayerState(int seat, std::string name, engine::Color colour, int node)
+    : id(seat), display_name(std::move(name)), tint(colour), node_id(node) {}
 
 void PlayerState::take_loadout_from(PlayerProfile& profile) {
     loadout.clear();
@@ -20,11 +20,11 @@ void PlayerState::take_loadout_from(PlayerProfile& profile) {
 
 void PlayerState::set_party(const std::vector<std::string>& ids) {
     party.clear();
-    for (const std::string& id : ids) {
+    for (const std::string& member : ids) {
         if (party.size() >= MAX_PARTY) break;
-        if (std::find(party.begin(), party.end(), id) != party.end()) continue;
-        if (FolkloreRoster::by_id(id).empty()) continue;
-        party.push_back(id);
+        if (std::find(party.begin(), party.end(), member) != party.end()) continue;
+        if (FolkloreRoster::by_id(member).empty()) continue;
+        party.push_back(member);
     }
 }
 

@@ -75,7 +75,7 @@ void anchor(Control& control, float left, float top, float right, float bottom) 
 int glyph_for(std::string_view id) {
     if (id.starts_with(Equipment::OFFER_PREFIX)) {
         const GearPiece piece = Equipment::by_id(id.substr(std::string_view(Equipment::OFFER_PREFIX).size()));
-        return piece.empty() ? GlyphIcon::ROAD : Equipment::icon_of(piece);
+        return piece.empty() ? static_cast<int>(GlyphIcon::ROAD) : Equipment::icon_of(piece);
     }
     if (id == "equip") return GlyphIcon::ARMOUR;
     if (id == "rest") return GlyphIcon::REST;

@@ -54,9 +54,9 @@ struct HttpClientTest : ::testing::Test {
     std::optional<engine::HttpResponse> fetch(engine::HttpRequest request) {
         std::optional<engine::HttpResponse> reply;
         auto& owner = fixture.root().add<engine::Node>("Owner");
-        owner.start([](engine::HttpClient& http, engine::HttpRequest request,
+        owner.start([](engine::HttpClient& http, engine::HttpRequest sent,
                        std::optional<engine::HttpResponse>& out) -> engine::Task<void> {
-            out = co_await http.send(std::move(request));
+            out = co_await http.send(std::move(sent));
         }(*client, std::move(request), reply));
         EXPECT_TRUE(testing_support::pump_until(fixture, &*client, [&] { return reply.has_value(); }));
         owner.queue_free();

@@ -328,8 +328,11 @@ TEST_F(TownOverlayTest, LeavingSaysFarewellAndReturnsHidden) {
     EXPECT_FALSE(town->is_visiting());
     // Hidden, the figures draw nothing more.
     advance(0.1);
-    for (HeroDisplay* figure : {&town->visitor_figure(), &town->keeper_figure()})
-        if (engine::View3D* view = figure->view()) EXPECT_EQ(view->update_mode(), engine::View3D::UpdateMode::DISABLED);
+    for (HeroDisplay* figure : {&town->visitor_figure(), &town->keeper_figure()}) {
+        if (engine::View3D* view = figure->view()) {
+            EXPECT_EQ(view->update_mode(), engine::View3D::UpdateMode::DISABLED);
+        }
+    }
 }
 
 TEST_F(TownOverlayTest, AWatchedVisitShowsFourChoicesThenSettlesSilentlyWithoutFarewell) {
