@@ -131,6 +131,7 @@ void BoardRenderer::ensure_map() {
         if (art && !art->empty()) {
             _has_art = true;
             _map = engine::Texture::from_image(std::move(*art), engine::Texture::Filter::LINEAR);
+            if (engine::GlContext::alive()) _map->gl_name();
             changed();
             return;
         }
@@ -140,8 +141,10 @@ void BoardRenderer::ensure_map() {
     if (_has_art) return;
     const BoardGraph* graph = _graph.get();
     if (!graph) return;  // painted once a graph is set
-    _map =
-        engine::Texture::from_image(ArchipelagoArt::picture(*graph, MAP_SIZE), engine::Texture::Filter::LINEAR, true);
+    _map = engine::Texture::from_image(ArchipelagoArt::picture(*graph, MAP_SIZE), engine::Texture::Filter::LINEAR);
+    // Up at once, so its pixels are gone before the board's picture is made
+    // beside it: three window-sized copies would otherwise meet at the start.
+    if (engine::GlContext::alive()) _map->gl_name();
     place_island_names();
     changed();
 }
