@@ -55,6 +55,29 @@ void BoardScene::fit_to(Vec2 window) {
         _backdrop->set_visible(!covered);
         _backdrop->set_board_rect(board);
     }
+    // The HUD may have refitted before the board did on this resize.
+    if (BoardHud* hud = _hud.get()) {
+        hud->drawer_stack().apply();
+        start(check_hud_clearance());
+    }
+}
+
+std::vector<Rect2> BoardScene::board_keep_clear() const {
+    std::vector<Rect2> boxes;
+    const float scale = _fit.scale_factor();
+    const float node = (BoardRenderer::NODE_RADIUS + BoardRenderer::NODE_HALO_EXTRA) * scale;
+    for (int id : _graph->node_ids()) {
+        const Vec2 centre = _fit.xform(_graph->position_of(id));
+        boxes.push_back({centre - Vec2{node, node}, {2 * node, 2 * node}});
+    }
+    const Vec2 figure{PlayerToken::SPRITE_WIDTH * scale, PlayerToken::SPRITE_HEIGHT * scale};
+    for (const engine::Weak<PlayerToken>& token : _tokens) {
+        const PlayerToken* shown = token.get();
+        if (!shown || !shown->is_visible_in_tree()) continue;
+        const Vec2 feet = _fit.xform(shown->position() + Vec2{0, PlayerToken::FEET_OFFSET});
+        boxes.push_back({feet - Vec2{figure.x * 0.5f, figure.y}, figure});
+    }
+    return boxes;
 }
 
 // --- building --------------------------------------------------------------------------
@@ -140,6 +163,7 @@ void BoardScene::compose() {
         token.set_render_slot(i);
         _tokens[static_cast<std::size_t>(i)] = &token;
     }
+    hud.drawer_stack().set_keep_clear([this] { return board_keep_clear(); });
 
     auto controller = std::make_unique<MatchController>("MatchController");
     controller->graph = engine::Weak<BoardGraph>(_graph.get());

@@ -99,6 +99,9 @@ public:
     // The square the coach rings round a node on screen; empty for node -1 or
     // while an encounter screen or the gear panel covers the board.
     engine::Rect2 node_target(int node) const;
+    // What the HUD's drawers keep clear of, in window pixels: every node's
+    // disc and every token's figure as the board's fit places them.
+    std::vector<engine::Rect2> board_keep_clear() const;
 
 protected:
     void _ready() override;

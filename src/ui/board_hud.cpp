@@ -141,6 +141,7 @@ void BoardHud::refit() {
     _bar->set_offset(Control::SIDE_LEFT, EDGE / factor);
     _bar->set_offset(Control::SIDE_RIGHT, -EDGE / factor);
     refit_legend(viewport);
+    _drawers->apply();
 }
 
 // The legend keeps clear of the action button: it centres in the room left

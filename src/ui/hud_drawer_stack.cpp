@@ -1,5 +1,6 @@
 #include "ui/hud_drawer_stack.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "audio/audio.h"
@@ -7,6 +8,7 @@
 #include "core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
@@ -116,6 +118,31 @@ void HudDrawerStack::apply() {
         const bool shown = entry.id == _open && (entry.id != "story" || _story->line_count() > 0);
         if (entry.panel->is_visible() != shown) entry.panel->set_visible(shown);
     }
+    fit_story();
+}
+
+void HudDrawerStack::set_keep_clear(KeepClear keep_clear) {
+    _keep_clear = std::move(keep_clear);
+    apply();
+}
+
+// Drops the oldest lines until the drawer's box touches nothing it must keep
+// clear of; with not even one line clear, the drawer stays shut.
+void HudDrawerStack::fit_story() {
+    StoryFeed& feed = *_story;
+    engine::PanelContainer& story = panel("story");
+    engine::Gui* gui = this->gui();
+    feed.set_line_limit(StoryFeed::STORY_LINES);
+    if (!_keep_clear || !gui || !story.is_visible_in_tree()) return;
+    const std::vector<engine::Rect2> keep = _keep_clear();
+    auto covers = [&] {
+        gui->flush_layout();
+        const engine::Rect2 box = gui->layer_transform_for(story).xform_rect(story.global_rect());
+        return std::any_of(keep.begin(), keep.end(), [&](const engine::Rect2& r) { return box.intersects(r); });
+    };
+    int limit = feed.shown_count();
+    while (limit > 0 && covers()) feed.set_line_limit(--limit);
+    if (limit == 0) story.hide();
 }
 
 // --- players ------------------------------------------------------------------------------
@@ -160,6 +187,8 @@ void HudDrawerStack::set_players(MatchHud::Seats players, int active_seat) {
         if (seat) fill_player_row(row, *seat, active_seat);
     }
     for (std::size_t i = static_cast<std::size_t>(count); i < _player_rows.size(); ++i) _player_rows[i].box->hide();
+    // The tokens have moved since the story last checked what it covers.
+    fit_story();
 }
 
 void HudDrawerStack::fill_player_row(PlayerRow& row, const PlayerState& seat, int active_seat) {

@@ -10,6 +10,7 @@
 // music drawer takes presses.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -47,8 +48,14 @@ public:
     const std::string& open_drawer() const { return _open; }
     // Opens the drawer, or closes it when it is the open one.
     void toggle(std::string_view id);
-    // Shows the open drawer (and hides the rest); call after the story changed.
+    // Shows the open drawer (and hides the rest); call after the story
+    // changed or the window was resized.
     void apply();
+    // What no drawer may cover, as window-pixel rectangles (the board's
+    // nodes and tokens): the story drawer shows only as many of its newest
+    // lines as stay clear of them, checked each time the drawers change.
+    using KeepClear = std::function<std::vector<engine::Rect2>()>;
+    void set_keep_clear(KeepClear keep_clear);
 
     void set_players(MatchHud::Seats players, int active_seat);
     // The open quests of the own seat, with the islands they name and come from.
@@ -93,6 +100,7 @@ private:
     void fill_player_row(PlayerRow& row, const PlayerState& seat, int active_seat);
     QuestRow& quest_row(int index);
     void choose_song(const std::string& path);
+    void fit_story();
 
     std::array<Drawer, 4> _drawers{};
     engine::Weak<StoryFeed> _story;
@@ -100,6 +108,7 @@ private:
     std::vector<QuestRow> _quest_rows;
     std::vector<Song> _songs;
     std::string _open = "story";
+    KeepClear _keep_clear;
     engine::Signal<const std::string&> _song_chosen;
 };
 

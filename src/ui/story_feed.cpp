@@ -79,15 +79,23 @@ void StoryFeed::clear() {
 
 const engine::Label& StoryFeed::line(int index) const { return *_labels.at(static_cast<std::size_t>(index)); }
 
+void StoryFeed::set_line_limit(int limit) {
+    limit = std::clamp(limit, 0, STORY_LINES);
+    if (limit == _limit) return;
+    _limit = limit;
+    refresh();
+}
+
 void StoryFeed::refresh() {
-    const int count = line_count();
+    const int count = shown_count();
+    const int first = line_count() - count;
     for (int i = 0; i < STORY_LINES; ++i) {
         engine::Label& label = *_labels[static_cast<std::size_t>(i)];
         if (i >= count) {
             label.hide();
             continue;
         }
-        const Line& line = _lines[static_cast<std::size_t>(i)];
+        const Line& line = _lines[static_cast<std::size_t>(first + i)];
         label.set_text(line.body);
         label.add_theme_color_override("font_color", line.colour);
         label.set_modulate({1, 1, 1, opacity_for(count - 1 - i, count)});

@@ -7,6 +7,7 @@
 // never read as markup). The feed keeps its labels and reuses them: pushing
 // a line moves the texts along instead of building new controls.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -60,7 +61,12 @@ public:
     bool push(std::string_view text);
     void clear();
     int line_count() const { return static_cast<int>(_lines.size()); }
-    // Oldest first.
+    // Shows only the newest `limit` lines (all kept lines stay kept), so the
+    // drawer can stay in free water on a small board.
+    void set_line_limit(int limit);
+    int line_limit() const { return _limit; }
+    int shown_count() const { return std::min(line_count(), _limit); }
+    // The shown lines' labels, oldest first.
     const engine::Label& line(int index) const;
 
 private:
@@ -71,6 +77,7 @@ private:
     void refresh();
 
     std::vector<Line> _lines;
+    int _limit = STORY_LINES;
     std::vector<engine::Label*> _labels;  // children, STORY_LINES of them
 };
 

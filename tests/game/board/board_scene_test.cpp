@@ -134,6 +134,49 @@ TEST_F(BoardSceneTest, TheBoardFitsAnyWindowUniformlyAndCentred) {
     }
 }
 
+// The full story drawer, at each window size the game is played at, never
+// hides a node or a token: it gives up its oldest lines instead.
+TEST_F(BoardSceneTest, TheFullStoryDrawerCoversNoNodeAndNoTokenAtAnySize) {
+    open();
+    const char* lines[] = {"Ucok wakes on Sulawesi.",
+                           "Made wakes on Kalimantan.",
+                           "Nona wakes on Papua.",
+                           "[Battle] Ucok beats the Harimau Jadi on Sulawesi",
+                           "[Coins] Ucok +30 (now 112)",
+                           "[Level] Made reaches level 2",
+                           "[Job] Player 1 takes a quest: Win 2 fights"};
+    for (const char* line : lines) scene->hud().push_story(line);
+    ASSERT_EQ(scene->hud().open_drawer(), "story");
+    struct Case {
+        Vec2 window;
+        int fewest_lines;
+    };
+    const Case cases[] = {{{1024, 768}, 3}, {{1408, 768}, 3}, {{2400, 1080}, 7}};
+    for (const Case& c : cases) {
+        engine::Gui& gui = engine::Gui::of(tree);
+        gui.set_window_size(c.window);
+        advance(0.05);
+        gui.flush_layout();
+        const engine::PanelContainer& story = scene->hud().drawer_panel("story");
+        ASSERT_TRUE(story.is_visible_in_tree()) << c.window.x;
+        const engine::Rect2 box = gui.layer_transform_for(story).xform_rect(story.global_rect());
+        const float scale = scene->board_transform().scale_factor();
+        const float reach = (BoardRenderer::NODE_RADIUS + BoardRenderer::NODE_HALO_EXTRA) * scale;
+        for (int id : scene->graph().node_ids())
+            EXPECT_FALSE(box.intersects({on_screen(id) - Vec2{reach, reach}, {2 * reach, 2 * reach}}))
+                << "node " << id << " at " << c.window.x << "x" << c.window.y;
+        for (int seat = 0; seat < BoardScene::PLAYER_COUNT; ++seat) {
+            const Vec2 feet =
+                scene->board_transform().xform(scene->token(seat).position() + Vec2{0, PlayerToken::FEET_OFFSET});
+            const engine::Rect2 figure{
+                feet - Vec2{PlayerToken::SPRITE_WIDTH * 0.5f, PlayerToken::SPRITE_HEIGHT} * scale,
+                Vec2{PlayerToken::SPRITE_WIDTH, PlayerToken::SPRITE_HEIGHT} * scale};
+            EXPECT_FALSE(box.intersects(figure)) << "token " << seat << " at " << c.window.x << "x" << c.window.y;
+        }
+        EXPECT_GE(scene->hud().story().shown_count(), c.fewest_lines) << c.window.x;
+    }
+}
+
 TEST_F(BoardSceneTest, ItComposesTheMatchAndLogsTheBoard) {
     testing_support::LogCapture log;
     open();
