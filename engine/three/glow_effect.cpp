@@ -54,12 +54,8 @@ in vec2 v_uv;
 uniform sampler2D u_source;
 uniform float u_intensity;
 out vec4 o_color;
-void main() {
-    vec3 glow = texture(u_source, v_uv).rgb * u_intensity;
-    // Most of a picture does not glow: leave it untouched, unblended.
-    if (max(glow.r, max(glow.g, glow.b)) < 0.5 / 255.0) discard;
-    o_color = vec4(glow, 0.0);
-}
+// (A discard for dark texels costs more than the blend it saves on software GL.)
+void main() { o_color = vec4(texture(u_source, v_uv).rgb * u_intensity, 0.0); }
 )";
 
 struct Programs {

@@ -4,7 +4,7 @@
 // the light above the glow's threshold (plus the `bloom` share of all
 // light, starting dark whatever the backdrop); afterwards that picture is
 // shrunk by SHRINK and blurred in one small pass, and added back over the
-// view's picture at `intensity` where it is not dark. Glowing inlays of
+// view's picture at `intensity`. Glowing inlays of
 // a dark floor so get a soft halo while the rest of the picture stays as
 // drawn; with bloom 0 nothing below the threshold glows at all.
 //
