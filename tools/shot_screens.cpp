@@ -10,6 +10,7 @@ const ShotScreen SCREENS[] = {
     {"battle_targets", "the player's party against a bot's, an attack's target list open", make_battle_targets},
     {"battle_watch", "a bot's battle against the boss in watch mode, on its glowing floor, its taunt showing",
      make_battle_watch},
+    {"account", "the lobby's account menu of a guest, offline", make_account},
     {"board", "the board mid-match: map, islands, paths, tokens, HUD, pips and story feed", make_board},
     {"choice", "the choice panel asking the quest board, one option disabled", make_choice},
     {"empty", "the game's empty window in the background colour", make_empty_screen},
@@ -31,6 +32,9 @@ const ShotScreen SCREENS[] = {
     {"shop_members", "the shop on its party heroes tab, the two starters unlocked", make_shop_members},
     {"shop_skins", "the shop on its skins tab, two skins owned and two for sale", make_shop_skins},
     {"skins", "the skin panel with Gatotkaca selected wearing his skin, one skin owned, one for sale", make_skins},
+    {"lobby", "the lobby hub with a new profile: party, hero card, stage figure, daily quest, roster", make_lobby},
+    {"lobby_id", "the lobby hub of a new profile in Indonesian", make_lobby_id},
+    {"login", "the sign-in form the lobby shows without a saved session", make_login},
     {"test_pattern", "canvas primitives, text sizes with outline and shadow, a blurred picture", make_test_pattern},
 };
 }  // namespace

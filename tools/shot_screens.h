@@ -45,5 +45,9 @@ std::unique_ptr<engine::Node> make_title(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_gear(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_town(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_town_shop(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_login(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_lobby(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_lobby_id(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_account(engine::Vec2 size);
 
 }  // namespace shot

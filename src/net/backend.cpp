@@ -218,22 +218,33 @@ engine::Task<Json> Backend::request(HttpMethod method, std::string path, std::op
     co_return co_await send(build(method, path, body));
 }
 
-engine::Task<Json> Backend::sign_in(std::string path, Json body) {
+bool Backend::usable_sign_in(const Json& data) {
+    return data.contains("token") && ServerData::token(data["token"]) && data.contains("account") &&
+           ServerData::account(data["account"]);
+}
+
+engine::Task<Json> Backend::sign_in(std::string path, Json body, Adopt adopt_when) {
     Json reply = co_await request(HttpMethod::POST, std::move(path), std::move(body));
-    if (BackendReply::ok(reply) && !adopt(BackendReply::data(reply)))
-        co_return BackendReply::unreadable(BackendReply::status(reply));
+    if (!BackendReply::ok(reply)) co_return reply;
+    const Json data = BackendReply::data(reply);
+    const bool usable = adopt_when == Adopt::AT_ONCE ? adopt(data) : usable_sign_in(data);
+    if (!usable) co_return BackendReply::unreadable(BackendReply::status(reply));
     co_return reply;
 }
 
-engine::Task<Json> Backend::register_account(std::string username, std::string password) {
-    return sign_in("/register", credentials(username, password, true));
+bool Backend::adopt_sign_in(const Json& reply) { return BackendReply::ok(reply) && adopt(BackendReply::data(reply)); }
+
+engine::Task<Json> Backend::register_account(std::string username, std::string password, Adopt adopt_when) {
+    return sign_in("/register", credentials(username, password, true), adopt_when);
 }
 
-engine::Task<Json> Backend::login(std::string username, std::string password) {
-    return sign_in("/login", credentials(username, password, true));
+engine::Task<Json> Backend::login(std::string username, std::string password, Adopt adopt_when) {
+    return sign_in("/login", credentials(username, password, true), adopt_when);
 }
 
-engine::Task<Json> Backend::play_as_guest() { return sign_in("/guest", one_member("device", device_name())); }
+engine::Task<Json> Backend::play_as_guest(Adopt adopt_when) {
+    return sign_in("/guest", one_member("device", device_name()), adopt_when);
+}
 
 engine::Task<Json> Backend::claim_account(std::string username, std::string password) {
     return claim(credentials(username, password, false));

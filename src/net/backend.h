@@ -79,9 +79,16 @@ public:
     // One request: gives the reply record.
     static engine::Task<engine::Json> request(engine::HttpMethod method, std::string path,
                                               std::optional<engine::Json> body = std::nullopt);
-    static engine::Task<engine::Json> register_account(std::string username, std::string password);
-    static engine::Task<engine::Json> login(std::string username, std::string password);
-    static engine::Task<engine::Json> play_as_guest();
+    // Whether a sign-in call takes the reply's session at once, or leaves
+    // that to its caller (`adopt_sign_in`), who may have been cancelled by then.
+    enum class Adopt { AT_ONCE, BY_CALLER };
+    static engine::Task<engine::Json> register_account(std::string username, std::string password,
+                                                       Adopt adopt = Adopt::AT_ONCE);
+    static engine::Task<engine::Json> login(std::string username, std::string password, Adopt adopt = Adopt::AT_ONCE);
+    static engine::Task<engine::Json> play_as_guest(Adopt adopt = Adopt::AT_ONCE);
+    // Takes the session of a successful sign-in reply; false, with nothing
+    // changed, for a reply without a usable token and account.
+    static bool adopt_sign_in(const engine::Json& reply);
     static engine::Task<engine::Json> claim_account(std::string username, std::string password);
     static engine::Task<engine::Json> me();
     // Sends "/logout" when signed in; the sign-in is cleared in every case.
@@ -121,7 +128,8 @@ private:
     static engine::HttpRequest build(engine::HttpMethod method, const std::string& path,
                                      const std::optional<engine::Json>& body);
     static engine::Task<engine::Json> send(engine::HttpRequest request);
-    static engine::Task<engine::Json> sign_in(std::string path, engine::Json body);
+    static engine::Task<engine::Json> sign_in(std::string path, engine::Json body, Adopt adopt);
+    static bool usable_sign_in(const engine::Json& data);
     static engine::Task<engine::Json> claim(engine::Json body);
     static engine::Task<engine::Json> remove_account(engine::Json body);
     static engine::Task<engine::Json> queue_call(engine::HttpMethod method, std::string path,

@@ -9,15 +9,22 @@
 #include "battle/battle_overlay.h"
 #include "battle/battle_roster.h"
 #include "core/player_profile.h"
+#include "core/game_settings.h"
+#include "engine/io/config_file.h"
+#include "engine/io/storage.h"
 #include "engine/ui/center_container.h"
+#include "net/backend.h"
 #include "play/player_state.h"
 #include "shot_screens.h"
 #include "support/layout_check.h"
 #include "support/temp_dir.h"
+#include "tutorial/tutorial.h"
+#include "ui/account_menu.h"
 #include "ui/board_hud.h"
 #include "ui/choice_panel.h"
 #include "ui/equip_panel.h"
 #include "ui/language_picker.h"
+#include "ui/lobby_screen.h"
 #include "ui/match_result_overlay.h"
 #include "ui/shop_panel.h"
 #include "ui/skin_panel.h"
@@ -111,6 +118,45 @@ std::unique_ptr<engine::Node> gear(engine::Vec2) {
         co_await panel.manage(*seat);
     });
 }
+// A lobby on saves of its own: no server, the language chosen, and with
+// `guest` a saved guest session, so it enters offline on a new profile;
+// with `menu` the account menu opens once it has entered.
+class LobbyOnScratchSaves : public engine::Node {
+public:
+    LobbyOnScratchSaves(bool guest, bool menu) : Node("LobbyOnScratchSaves"), _menu(menu) {
+        varendali::Backend::reset();
+        varendali::Backend::set_base_url(std::string());
+        varendali::Tutorial::reset_for_tests();
+        varendali::GameSettings::set_locale("en");
+        if (guest) save_guest();
+        _lobby = &add<varendali::LobbyScreen>();
+        set_process(true);
+    }
+    ~LobbyOnScratchSaves() override {
+        varendali::Backend::reset();
+        varendali::Tutorial::reset_for_tests();
+    }
+
+protected:
+    void _process(double) override {
+        if (!_lobby || !_lobby->is_entered()) return;
+        if (_menu) varendali::AccountMenu::open(*_lobby);
+        set_process(false);
+    }
+
+private:
+    static void save_guest() {
+        engine::Json account = {{"id", 4821}, {"is_guest", true}, {"display_name", "Guest 4821"}};
+        engine::ConfigFile file;
+        file.set_value(varendali::Backend::SESSION_SECTION, "token", "layout-session");
+        file.set_value(varendali::Backend::SESSION_SECTION, "account", account);
+        file.save(engine::Storage::file(varendali::Backend::SESSION_PATH));
+    }
+
+    ScopedDataDir _saves;
+    bool _menu;
+    engine::Weak<varendali::LobbyScreen> _lobby;
+};
 
 // A lobby panel over a profile of its own in a save folder of its own, both
 // living as long as the screen.
@@ -209,6 +255,9 @@ const CheckedScreen SCREENS[] = {
     {"town", as_shot("town")},
     {"town_shop", as_shot("town_shop")},
     {"forest", as_shot("forest")},
+    {"login", [](engine::Vec2) { return std::make_unique<LobbyOnScratchSaves>(false, false); }},
+    {"lobby", [](engine::Vec2) { return std::make_unique<LobbyOnScratchSaves>(true, false); }},
+    {"account", [](engine::Vec2) { return std::make_unique<LobbyOnScratchSaves>(true, true); }},
 };
 
 }  // namespace
