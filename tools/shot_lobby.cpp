@@ -19,7 +19,10 @@
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_coach.h"
 #include "ui/account_menu.h"
+#include "ui/lobby_hub.h"
 #include "ui/lobby_screen.h"
+#include "ui/matchmaking_panel.h"
+#include "ui/rank_panel.h"
 #include "ui/title_screen.h"
 
 namespace shot {
@@ -53,10 +56,20 @@ void saved_guest() {
     file.save(engine::Storage::file(varendali::Backend::SESSION_PATH));
 }
 
-// The lobby, and once it has entered, the account menu over it when asked.
+// What is shown over the lobby once it has entered.
+enum class Over { NOTHING, MENU, SEARCHING, FOUND, RANK };
+
+std::vector<varendali::SeatRecord> four_seats() {
+    return {{0, 4821, "Guest 4821", false},
+            {1, 0, "Sekar#4471", true},
+            {2, 77, "Ayu Lestari", false},
+            {3, 0, "Bayu#1209", true}};
+}
+
+// The lobby, and once it has entered, what the shot shows over it.
 class LobbyShot : public engine::Node {
 public:
-    explicit LobbyShot(bool with_menu) : Node("LobbyShot"), _with_menu(with_menu) {}
+    explicit LobbyShot(Over over) : Node("LobbyShot"), _over(over) {}
 
 protected:
     void _ready() override {
@@ -67,12 +80,19 @@ protected:
     void _process(double) override {
         if (!_lobby || !_lobby->is_entered()) return;
         if (_lobby->coach()) _lobby->coach()->set_visible(false);
-        if (_with_menu) varendali::AccountMenu::open(*_lobby);
+        varendali::LobbyHub& hub = *_lobby->hub();
+        switch (_over) {
+            case Over::NOTHING: break;
+            case Over::MENU: varendali::AccountMenu::open(*_lobby); break;
+            case Over::SEARCHING: hub.matchmaking()->preview({four_seats().front()}, true); break;
+            case Over::FOUND: hub.matchmaking()->preview(four_seats(), false); break;
+            case Over::RANK: hub.rank_panel()->open(); break;
+        }
         set_process(false);
     }
 
 private:
-    bool _with_menu;
+    Over _over;
     engine::Weak<LobbyScreen> _lobby;
 };
 
@@ -91,19 +111,37 @@ std::unique_ptr<engine::Node> make_login(engine::Vec2) {
 std::unique_ptr<engine::Node> make_lobby(engine::Vec2) {
     fresh_saves("en");
     saved_guest();
-    return std::make_unique<LobbyShot>(false);
+    return std::make_unique<LobbyShot>(Over::NOTHING);
 }
 
 std::unique_ptr<engine::Node> make_lobby_id(engine::Vec2) {
     fresh_saves("id");
     saved_guest();
-    return std::make_unique<LobbyShot>(false);
+    return std::make_unique<LobbyShot>(Over::NOTHING);
 }
 
 std::unique_ptr<engine::Node> make_account(engine::Vec2) {
     fresh_saves("en");
     saved_guest();
-    return std::make_unique<LobbyShot>(true);
+    return std::make_unique<LobbyShot>(Over::MENU);
+}
+
+std::unique_ptr<engine::Node> make_matchmaking(engine::Vec2) {
+    fresh_saves("en");
+    saved_guest();
+    return std::make_unique<LobbyShot>(Over::SEARCHING);
+}
+
+std::unique_ptr<engine::Node> make_matchmaking_found(engine::Vec2) {
+    fresh_saves("en");
+    saved_guest();
+    return std::make_unique<LobbyShot>(Over::FOUND);
+}
+
+std::unique_ptr<engine::Node> make_rank(engine::Vec2) {
+    fresh_saves("en");
+    saved_guest();
+    return std::make_unique<LobbyShot>(Over::RANK);
 }
 
 }  // namespace shot

@@ -35,6 +35,9 @@ const ShotScreen SCREENS[] = {
     {"lobby", "the lobby hub with a new profile: party, hero card, stage figure, daily quest, roster", make_lobby},
     {"lobby_id", "the lobby hub of a new profile in Indonesian", make_lobby_id},
     {"login", "the sign-in form the lobby shows without a saved session", make_login},
+    {"matchmaking", "the matchmaking panel searching the ranked queue, with a party code", make_matchmaking},
+    {"matchmaking_found", "the matchmaking panel with four seats filled and the battle items", make_matchmaking_found},
+    {"rank", "the rank panel of a new profile in the current season", make_rank},
     {"test_pattern", "canvas primitives, text sizes with outline and shadow, a blurred picture", make_test_pattern},
 };
 }  // namespace

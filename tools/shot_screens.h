@@ -49,5 +49,8 @@ std::unique_ptr<engine::Node> make_login(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_lobby(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_lobby_id(engine::Vec2 size);
 std::unique_ptr<engine::Node> make_account(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_matchmaking(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_matchmaking_found(engine::Vec2 size);
+std::unique_ptr<engine::Node> make_rank(engine::Vec2 size);
 
 }  // namespace shot
