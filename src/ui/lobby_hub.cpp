@@ -64,6 +64,7 @@ void pass_pointer(engine::Node& node) {
 }  // namespace
 
 LobbyHub::LobbyHub(LobbyScreen& lobby) : Control("LobbyHub"), _lobby(&lobby) {
+    set_theme(VT::create());
     set_anchors_preset(Preset::FULL_RECT);
     set_mouse_filter(MouseFilter::IGNORE);
 }

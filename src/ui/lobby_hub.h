@@ -8,7 +8,7 @@
 //
 // Lifetime: built once per entry as a child of the lobby screen, which
 // owns the profile every part shows and changes; a reload builds it anew.
-// The panels are its children, hidden between openings.
+// The panels are children of the lobby screen, hidden between openings.
 //
 // Panels join in `build_panels` (lobby_hub_panels.cpp). The prize wheel,
 // shop and skin panels are not part of the game yet: their buttons

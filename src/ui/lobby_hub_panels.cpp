@@ -11,8 +11,11 @@
 
 namespace varendali {
 
+// The panels are canvas layers, children of the lobby screen rather than of
+// this control: a layer under a control would not take the pointer.
 void LobbyHub::build_panels() {
-    auto& matchmaking = add<MatchmakingPanel>();
+    LobbyScreen& lobby = *_lobby;
+    auto& matchmaking = lobby.add<MatchmakingPanel>();
     matchmaking.profile = &profile();
     matchmaking.closed().connect(*this, [this] { panel_closed(); });
     matchmaking.start_requested().connect(*this, [this] {
@@ -24,7 +27,7 @@ void LobbyHub::build_panels() {
     });
     _matchmaking = &matchmaking;
 
-    auto& rank = add<RankPanel>();
+    auto& rank = lobby.add<RankPanel>();
     rank.profile = &profile();
     rank.closed().connect(*this, [this] { panel_closed(); });
     _rank_panel = &rank;

@@ -23,10 +23,7 @@ namespace varendali {
 using engine::Json;
 using VT = VarendaliTheme;
 
-LobbyScreen::LobbyScreen() : Control("LobbyScreen") {
-    set_anchors_preset(Preset::FULL_RECT);
-    set_mouse_filter(MouseFilter::IGNORE);
-}
+LobbyScreen::LobbyScreen() : Node("LobbyScreen") {}
 
 LobbyScreen::~LobbyScreen() = default;
 
@@ -59,7 +56,6 @@ std::string LobbyScreen::player_name() const { return player_name_of(Backend::ac
 
 void LobbyScreen::_ready() {
     GameSettings::apply_saved_locale();
-    set_theme(VT::create());
     add<MenuBackdrop>(MenuBackdrop::Veil::GRADIENT);
     auto& coach = add<TutorialCoach>();
     coach.set_name("TutorialCoach");
@@ -73,8 +69,8 @@ void LobbyScreen::_ready() {
 
 void LobbyScreen::ask_language() {
     auto& centre = add<engine::CenterContainer>("PickerCentre");
-    centre.set_anchors_preset(Preset::FULL_RECT);
-    centre.set_mouse_filter(MouseFilter::IGNORE);
+    centre.set_anchors_preset(engine::Control::Preset::FULL_RECT);
+    centre.set_mouse_filter(engine::Control::MouseFilter::IGNORE);
     auto& picker = centre.add<LanguagePicker>();
     _picker = &picker;
     picker.chosen().connect(*this, [this, &centre](const std::string&) {
@@ -117,7 +113,8 @@ void LobbyScreen::set_gate(bool shown) {
     if (!_gate && shown) {
         auto gate = VT::heading(Text::of("LOGIN_BUSY"), VT::FONT_SIZE_HEADING, VT::PARCHMENT);
         gate->set_name("Gate");
-        gate->set_anchors_preset(Preset::FULL_RECT);
+        gate->set_theme(VT::create());
+        gate->set_anchors_preset(engine::Control::Preset::FULL_RECT);
         gate->set_horizontal_alignment(engine::Label::Align::CENTER);
         gate->set_vertical_alignment(engine::Label::VAlign::CENTER);
         _gate = static_cast<engine::Label*>(&add_child(std::move(gate)));

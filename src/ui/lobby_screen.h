@@ -13,7 +13,10 @@
 //
 // The profile is a value held here for the life of the scene; the hub and
 // its panels hold references to it and are children of this node, so it
-// outlives every one of them.
+// outlives every one of them. This node is a plain node, not a control: its
+// screens are top-level controls laid out over the whole window, and its
+// panels canvas layers of their own, which only take the pointer outside
+// any control.
 
 #include <string>
 
@@ -21,7 +24,7 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/io/json.h"
-#include "engine/ui/control.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 class Label;
@@ -34,7 +37,7 @@ class LobbyHub;
 class LoginScreen;
 class TutorialCoach;
 
-class LobbyScreen : public engine::Control {
+class LobbyScreen : public engine::Node {
 public:
     static constexpr const char* BOARD_SCENE = "board";
     static constexpr const char* LOBBY_SCENE = "lobby";

@@ -11,7 +11,7 @@ LoopbackServer::Fault LoopbackServer::Fault::status_code(int status) {
     return raw(status, R"({"ok":false,"error":{"code":")" + code + R"(","message":"Injected."}})");
 }
 
-LoopbackServer::LoopbackServer(const TestCertificates& certificates, TestCertificates::Kind kind) {
+LoopbackServer::LoopbackServer(const TestCertificates& certificates, TestCertificates::Kind kind, int port_wanted) {
     const KeyPair& pair = certificates.server(kind);
     _server = std::make_unique<httplib::SSLServer>(pair.cert.get(), pair.key.get());
     if (!_server->is_valid()) return;
@@ -19,7 +19,8 @@ LoopbackServer::LoopbackServer(const TestCertificates& certificates, TestCertifi
     _server->Get(R"(/.*)", handler);
     _server->Post(R"(/.*)", handler);
     _server->set_keep_alive_max_count(100);
-    int port = _server->bind_to_any_port("127.0.0.1");
+    int port = port_wanted > 0 ? (_server->bind_to_port("127.0.0.1", port_wanted) ? port_wanted : 0)
+                               : _server->bind_to_any_port("127.0.0.1");
     if (port <= 0) return;
     _thread = std::thread([this] { _server->listen_after_bind(); });
     for (int i = 0; i < 500 && !_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -121,6 +122,7 @@ void LoopbackServer::serve(const httplib::Request& request, httplib::Response& r
     {
         std::lock_guard lock(_mutex);
         reply = _api.handle(request.method, request.path, token, body);
+        if (after_request) after_request(_api);
     }
     response.status = reply.status;
     response.set_content(reply.body.dump(), "application/json");

@@ -60,8 +60,9 @@ public:
         bool has_auth_token = false;
     };
 
+    // `port` 0 takes any free port.
     explicit LoopbackServer(const TestCertificates& certificates,
-                            TestCertificates::Kind kind = TestCertificates::Kind::GOOD);
+                            TestCertificates::Kind kind = TestCertificates::Kind::GOOD, int port = 0);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -77,6 +78,10 @@ public:
     std::vector<Seen> requests() const;
     std::size_t count(const std::string& path) const;
     void forget_requests();
+
+    // Called after every answered request, with every handler held off
+    // (./dev serve writes its accounts down here). Set before the first request.
+    std::function<void(const TestGameApi&)> after_request;
 
     // Runs `action` on the API with every handler held off.
     template <class F>

@@ -265,3 +265,47 @@ std::vector<nlohmann::ordered_json> TestGameApi::activity(std::int64_t id) const
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+nlohmann::ordered_json TestGameApi::saved() const {
+    Json accounts = Json::array();
+    for (const auto& [id, a] : _accounts)
+        accounts.push_back(Json{{"id", a.id},
+                                {"username", a.username},
+                                {"password", a.password},
+                                {"display_name", a.display_name},
+                                {"device", a.device},
+                                {"is_guest", a.is_guest}});
+    Json tokens = Json::object();
+    for (const auto& [token, id] : _tokens) tokens[token] = id;
+    Json profiles = Json::object();
+    for (const auto& [id, profile] : _profiles) profiles[std::to_string(id)] = profile;
+    Json activity = Json::object();
+    for (const auto& [id, events] : _activity) activity[std::to_string(id)] = events;
+    return Json{{"accounts", accounts},          {"tokens", tokens},
+                {"profiles", profiles},          {"activity", activity},
+                {"next_account", _next_account}, {"next_match", _next_match},
+                {"next_token", _next_token}};
+}
+
+void TestGameApi::restore(const nlohmann::ordered_json& state) {
+    if (!state.is_object()) return;
+    for (const Json& a : state.value("accounts", Json::array())) {
+        Account account{a.value("id", std::int64_t{0}),     a.value("username", std::string()),
+                        a.value("password", std::string()), a.value("display_name", std::string()),
+                        a.value("device", std::string()),   a.value("is_guest", false)};
+        if (account.id > 0) _accounts[account.id] = account;
+    }
+    for (const auto& [token, id] : state.value("tokens", Json::object()).items())
+        if (id.is_number_integer()) _tokens[token] = id.get<std::int64_t>();
+    for (const auto& [id, profile] : state.value("profiles", Json::object()).items())
+        _profiles[std::stoll(id)] = profile;
+    for (const auto& [id, events] : state.value("activity", Json::object()).items())
+        for (const Json& event : events) _activity[std::stoll(id)].push_back(event);
+    _next_account = state.value("next_account", _next_account);
+    _next_match = state.value("next_match", _next_match);
+    _next_token = state.value("next_token", _next_token);
+}
+
+}  // namespace testing_support

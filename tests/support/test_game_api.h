@@ -35,6 +35,11 @@ public:
     Reply handle(const std::string& method, const std::string& path, const std::string& token,
                  const nlohmann::ordered_json& body);
 
+    // --- kept between runs (./dev serve) ---------------------------------------
+    // Accounts, sign-ins, profiles and activity; the queue and parties are not kept.
+    nlohmann::ordered_json saved() const;
+    void restore(const nlohmann::ordered_json& state);
+
     // --- what tests look at or change ---------------------------------------
     // Humans that must wait in the queue before a match forms (bots fill the rest).
     int players_per_match = 2;
