@@ -7,6 +7,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture.h"
+#include "engine/text/font.h"
 #include "engine/ui/draw_control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/style_box_texture.h"
@@ -82,6 +83,9 @@ CharacterCard::CharacterCard(std::string character_id, Vec2 card_size, float ban
     auto ribbon = VT::text_label("", VT::FONT_SIZE_LABEL - 4, VT::PARCHMENT);
     ribbon->set_name("Ribbon");
     ribbon->set_position({RIBBON_AT + RIBBON_MARGIN, RIBBON_AT});
+    // A long ribbon (in Indonesian, say) is cut short inside the card.
+    ribbon->set_overrun(engine::Label::Overrun::TRIM_ELLIPSIS);
+    ribbon->set_size({card_size.x - 2 * (RIBBON_AT + RIBBON_MARGIN), VT::FONT_SIZE_LABEL});
     ribbon->set_mouse_filter(MouseFilter::IGNORE);
     ribbon->hide();
     _ribbon_label = static_cast<engine::Label*>(&add_child(std::move(ribbon)));
@@ -131,8 +135,11 @@ void CharacterCard::draw_art(engine::Canvas& canvas, Vec2 area) const {
                          VT::WOOD_DEEP.with_alpha(0.78f));
     }
     if (_ribbon && _ribbon_label) {
-        Vec2 text = _ribbon_label->combined_minimum_size();
-        Rect2 tag{{RIBBON_AT, RIBBON_AT}, {text.x + 2 * RIBBON_MARGIN, text.y}};
+        const float room = area.x - 2 * (RIBBON_AT + RIBBON_MARGIN);
+        const float text = _ribbon_label->theme_font() ? _ribbon_label->theme_font()->string_width(
+                                                             _ribbon->text, _ribbon_label->theme_font_size())
+                                                       : room;
+        Rect2 tag{{RIBBON_AT, RIBBON_AT}, {std::min(text, room) + 2 * RIBBON_MARGIN, _ribbon_label->size().y}};
         const float r = std::min(RIBBON_RADIUS, tag.size.y * 0.5f);
         canvas.draw_rect({tag.position + Vec2{r, 0}, {tag.size.x - 2 * r, tag.size.y}}, _ribbon->colour);
         canvas.draw_rect({tag.position + Vec2{0, r}, {tag.size.x, tag.size.y - 2 * r}}, _ribbon->colour);

@@ -79,7 +79,9 @@ void HeroCard::build() {
     _skill_text = &text;
     auto& action = column.add<engine::Button>("", "Action");
     action.set_custom_minimum_size({0, 56});
-    action.add_theme_font_size_override("font_size", VT::FONT_SIZE_BUTTON);
+    action.add_theme_font_size_override("font_size", VT::FONT_SIZE_BODY);
+    // A long action in another language is cut, never widening the card.
+    action.set_clip_text(true);
     action.pressed().connect(*this, [this] { _action_pressed.emit(_state.action); });
     _action = &action;
 }

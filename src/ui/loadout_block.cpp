@@ -13,6 +13,7 @@
 #include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/style_box.h"
 #include "net/backend.h"
 #include "ui/varendali_theme.h"
 
@@ -74,7 +75,7 @@ void LoadoutBlock::add_counter(const std::string& id) {
     column.add_child(std::move(name));
     auto& row = column.add<engine::HBoxContainer>("Row");
     row.set_alignment(Alignment::CENTER);
-    row.add_theme_constant_override("separation", 8);
+    row.add_theme_constant_override("separation", 6);
     auto& less = row.add<Button>("-", "Less");
     auto value =
         VT::heading(std::to_string(count), VT::FONT_SIZE_BUTTON, count > 0 ? VT::TRIM_BRIGHT : VT::PARCHMENT_DIM);
@@ -83,7 +84,15 @@ void LoadoutBlock::add_counter(const std::string& id) {
     value->set_custom_minimum_size({30, 0});
     row.add_child(std::move(value));
     auto& more = row.add<Button>("+", "More");
-    for (Button* button : {&less, &more}) button->set_custom_minimum_size({44, 40});
+    for (Button* button : {&less, &more}) {
+        // Slim steppers: five counters fit a 4:3 window side by side.
+        for (const auto& [state, box] : VT::button_styles()) {
+            auto slim = box->duplicate();
+            slim->set_content_margins(6, 4, 6, 4);
+            button->add_theme_stylebox_override(state, slim);
+        }
+        button->set_custom_minimum_size({44, 40});
+    }
     less.set_disabled(count <= 0);
     more.set_disabled(count >= cap);
     less.pressed().connect(*this, [this, id] { step(id, -1); });

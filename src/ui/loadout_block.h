@@ -25,7 +25,7 @@ class PlayerProfile;
 
 class LoadoutBlock : public engine::VBoxContainer {
 public:
-    static constexpr float CARD_WIDTH = 168;
+    static constexpr float CARD_WIDTH = 150;
 
     LoadoutBlock();
 

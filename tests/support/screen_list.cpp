@@ -24,8 +24,11 @@
 #include "ui/choice_panel.h"
 #include "ui/equip_panel.h"
 #include "ui/language_picker.h"
+#include "ui/lobby_hub.h"
 #include "ui/lobby_screen.h"
 #include "ui/match_result_overlay.h"
+#include "ui/matchmaking_panel.h"
+#include "ui/rank_panel.h"
 #include "ui/shop_panel.h"
 #include "ui/skin_panel.h"
 #include "ui/spin_panel.h"
@@ -118,16 +121,19 @@ std::unique_ptr<engine::Node> gear(engine::Vec2) {
         co_await panel.manage(*seat);
     });
 }
+// What a lobby check shows over the entered lobby.
+enum class Over { NOTHING, MENU, SEARCHING, FOUND, RANK };
+
 // A lobby on saves of its own: no server, the language chosen, and with
 // `guest` a saved guest session, so it enters offline on a new profile;
-// with `menu` the account menu opens once it has entered.
+// once it has entered, `over` opens on top of it.
 class LobbyOnScratchSaves : public engine::Node {
 public:
-    LobbyOnScratchSaves(bool guest, bool menu) : Node("LobbyOnScratchSaves"), _menu(menu) {
+    LobbyOnScratchSaves(bool guest, Over over, const char* locale = "en") : Node("LobbyOnScratchSaves"), _over(over) {
         varendali::Backend::reset();
         varendali::Backend::set_base_url(std::string());
         varendali::Tutorial::reset_for_tests();
-        varendali::GameSettings::set_locale("en");
+        varendali::GameSettings::set_locale(locale);
         if (guest) save_guest();
         _lobby = &add<varendali::LobbyScreen>();
         set_process(true);
@@ -135,12 +141,24 @@ public:
     ~LobbyOnScratchSaves() override {
         varendali::Backend::reset();
         varendali::Tutorial::reset_for_tests();
+        varendali::GameSettings::apply_saved_locale();
     }
 
 protected:
     void _process(double) override {
         if (!_lobby || !_lobby->is_entered()) return;
-        if (_menu) varendali::AccountMenu::open(*_lobby);
+        varendali::LobbyHub& hub = *_lobby->hub();
+        const std::vector<varendali::SeatRecord> seats = {{0, 4821, "Guest 4821", false},
+                                                          {1, 0, "Ucok the Unbelievably Long-Named", true},
+                                                          {2, 77, "Ayu Lestari", false},
+                                                          {3, 0, "Bayu#1209", true}};
+        switch (_over) {
+            case Over::NOTHING: break;
+            case Over::MENU: varendali::AccountMenu::open(*_lobby); break;
+            case Over::SEARCHING: hub.matchmaking()->preview({seats.front()}, true); break;
+            case Over::FOUND: hub.matchmaking()->preview(seats, false); break;
+            case Over::RANK: hub.rank_panel()->open(); break;
+        }
         set_process(false);
     }
 
@@ -154,9 +172,14 @@ private:
     }
 
     ScopedDataDir _saves;
-    bool _menu;
+    Over _over;
     engine::Weak<varendali::LobbyScreen> _lobby;
 };
+
+template <bool GUEST, Over OVER>
+std::unique_ptr<engine::Node> lobby_check(engine::Vec2) {
+    return std::make_unique<LobbyOnScratchSaves>(GUEST, OVER);
+}
 
 // A lobby panel over a profile of its own in a save folder of its own, both
 // living as long as the screen.
@@ -255,9 +278,13 @@ const CheckedScreen SCREENS[] = {
     {"town", as_shot("town")},
     {"town_shop", as_shot("town_shop")},
     {"forest", as_shot("forest")},
-    {"login", [](engine::Vec2) { return std::make_unique<LobbyOnScratchSaves>(false, false); }},
-    {"lobby", [](engine::Vec2) { return std::make_unique<LobbyOnScratchSaves>(true, false); }},
-    {"account", [](engine::Vec2) { return std::make_unique<LobbyOnScratchSaves>(true, true); }},
+    {"login", lobby_check<false, Over::NOTHING>},
+    {"lobby", lobby_check<true, Over::NOTHING>},
+    {"lobby_id", [](engine::Vec2) { return std::make_unique<LobbyOnScratchSaves>(true, Over::NOTHING, "id"); }},
+    {"account", lobby_check<true, Over::MENU>},
+    {"matchmaking", lobby_check<true, Over::SEARCHING>},
+    {"matchmaking_found", lobby_check<true, Over::FOUND>},
+    {"rank", lobby_check<true, Over::RANK>},
 };
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "board/board_scene.h"
 #include "core/player_profile.h"
 #include "engine/text/translation_server.h"
+#include "engine/three/node_3d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
+#include "explore/explore_overlay.h"
 #include "net/backend.h"
 #include "net/match_invite.h"
 #include "play/encounter_resolver.h"
@@ -120,6 +122,11 @@ protected:
                     tap(town->choice(static_cast<int>(leave - ids.begin())));
                 else if (step % 4 == 0)
                     tap(town->dialogue_box());
+            }
+            // In the forest, the person heads straight for the creature.
+            if (ExploreOverlay* forest = board.explore_overlay(); forest && forest->is_running() && forest->hero()) {
+                const engine::Vec3 lurking = forest->creature_figure()->position();
+                forest->place_hero({lurking.x, lurking.z + 1.5f});
             }
             const bool plotting =
                 match.phase == MatchController::Phase::PLOT && match.is_human_turn() && !board.hud().is_asking_travel();
