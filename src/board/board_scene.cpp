@@ -70,14 +70,18 @@ std::vector<Rect2> BoardScene::board_keep_clear() const {
         const Vec2 centre = _fit.xform(_graph->position_of(id));
         boxes.push_back({centre - Vec2{node, node}, {2 * node, 2 * node}});
     }
-    const Vec2 figure{PlayerToken::SPRITE_WIDTH * scale, PlayerToken::SPRITE_HEIGHT * scale};
-    for (const engine::Weak<PlayerToken>& token : _tokens) {
-        const PlayerToken* shown = token.get();
-        if (!shown || !shown->is_visible_in_tree()) continue;
-        const Vec2 feet = _fit.xform(shown->position() + Vec2{0, PlayerToken::FEET_OFFSET});
-        boxes.push_back({feet - Vec2{figure.x * 0.5f, figure.y}, figure});
-    }
+    for (int seat = 0; seat < PLAYER_COUNT; ++seat)
+        if (Rect2 figure = token_on_screen(seat); !figure.empty()) boxes.push_back(figure);
     return boxes;
+}
+
+Rect2 BoardScene::token_on_screen(int seat) const {
+    const PlayerToken* shown = _tokens.at(static_cast<std::size_t>(seat)).get();
+    if (!shown || !shown->is_visible_in_tree()) return {};
+    const float scale = _fit.scale_factor();
+    const Vec2 figure{PlayerToken::SPRITE_WIDTH * scale, PlayerToken::SPRITE_HEIGHT * scale};
+    const Vec2 feet = _fit.xform(shown->position() + Vec2{0, PlayerToken::FEET_OFFSET});
+    return {feet - Vec2{figure.x * 0.5f, figure.y}, figure};
 }
 
 // --- building --------------------------------------------------------------------------
@@ -205,6 +209,8 @@ Rect2 BoardScene::node_target(int node) const {
 }
 
 void BoardScene::watch_tutorial_steps() {
+    // The coach talks about the player's own token: it stays in sight.
+    _coach->avoid([this] { return token_on_screen(0); });
     _coach->watch("board_pick", [this] { return node_target(_controller ? _controller->tutorial_suggestion() : -1); });
     _coach->watch(
         "board_go",

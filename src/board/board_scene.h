@@ -102,6 +102,8 @@ public:
     // What the HUD's drawers keep clear of, in window pixels: every node's
     // disc and every token's figure as the board's fit places them.
     std::vector<engine::Rect2> board_keep_clear() const;
+    // A seat's token figure in window pixels; empty while it is hidden.
+    engine::Rect2 token_on_screen(int seat) const;
 
 protected:
     void _ready() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "audio/audio.h"
 #include "core/text.h"
@@ -127,9 +128,12 @@ void TutorialCoach::show(const std::string& step, Rect2 target) {
     // The ring pulses every frame; the bubble is laid out again only when
     // what places it changed.
     _ring->queue_redraw();
-    if (!new_step && _bubble->is_visible() && target == _target && keep == _keep && screen == _screen) return;
+    const Rect2 shun = _avoid ? _avoid() : Rect2{};
+    if (!new_step && _bubble->is_visible() && target == _target && keep == _keep && shun == _shun && screen == _screen)
+        return;
     _target = target;
     _keep = keep;
+    _shun = shun;
     _screen = screen;
     _bubble->show();
     // Shrink to the content first; a wrapped hint settles its height in a second pass.
@@ -137,7 +141,7 @@ void TutorialCoach::show(const std::string& step, Rect2 target) {
     gui.flush_layout();
     _bubble->set_size(_bubble->combined_minimum_size());
     gui.flush_layout();
-    Placement p = place(target, keep, screen, _bubble->size());
+    Placement p = place(target, keep, screen, _bubble->size(), shun);
     _bubble->set_position(p.bubble.position);
     _arrow_start = p.arrow_start;
     ++_placements;
@@ -156,21 +160,62 @@ void TutorialCoach::on_changed() {
     hide();
 }
 
-TutorialCoach::Placement TutorialCoach::place(Rect2 target, Rect2 keep_clear, Vec2 screen, Vec2 bubble) {
+TutorialCoach::Placement TutorialCoach::place(Rect2 target, Rect2 keep_clear, Vec2 screen, Vec2 bubble, Rect2 avoid) {
     const float gap = BUBBLE_GAP, margin = SCREEN_MARGIN;
-    float x = clamp_fit(target.center().x - bubble.x * 0.5f, margin, screen.x - bubble.x - margin);
-    float y;
+    const Rect2 ring = target.grown(RING_PAD + RING_PULSE_MAX);
+    const float centred_x = target.center().x - bubble.x * 0.5f;
+    const float centred_y = target.center().y - bubble.y * 0.5f;
+    float preferred_y;
     if (!keep_clear.empty()) {
-        y = keep_clear.position.y - gap - bubble.y;
-        if (y < margin) y = keep_clear.end().y + gap;
+        preferred_y = keep_clear.position.y - gap - bubble.y;
+        if (preferred_y < margin) preferred_y = keep_clear.end().y + gap;
     } else if (target.center().y > screen.y * 0.5f) {
-        y = target.position.y - RING_PAD - gap - bubble.y;
+        preferred_y = target.position.y - RING_PAD - gap - bubble.y;
     } else {
-        y = target.end().y + RING_PAD + gap;
+        preferred_y = target.end().y + RING_PAD + gap;
     }
-    y = clamp_fit(y, margin, screen.y - bubble.y - margin);
-    Vec2 start = y < target.position.y ? Vec2{x + bubble.x * 0.5f, y + bubble.y} : Vec2{x + bubble.x * 0.5f, y};
-    return {{{x, y}, bubble}, start};
+    const std::array<Vec2, 7> wanted = {{
+        {centred_x, preferred_y},
+        {centred_x, ring.position.y - gap - bubble.y},
+        {centred_x, ring.end().y + gap},
+        {ring.end().x + gap, centred_y},
+        {ring.position.x - gap - bubble.x, centred_y},
+        {keep_clear.end().x + gap, centred_y},
+        {keep_clear.position.x - gap - bubble.x, centred_y},
+    }};
+    auto covered = [&](const Rect2& box) {
+        float area = 0;
+        for (const Rect2& kept : {ring, keep_clear, avoid}) {
+            if (kept.empty() || !box.intersects(kept)) continue;
+            const Rect2 both = box.intersection(kept);
+            area += both.size.x * both.size.y;
+        }
+        return area;
+    };
+    Rect2 best;
+    float least = std::numeric_limits<float>::max();
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        if (k >= 5 && keep_clear.empty()) break;
+        const Rect2 box{{clamp_fit(wanted[k].x, margin, screen.x - bubble.x - margin),
+                         clamp_fit(wanted[k].y, margin, screen.y - bubble.y - margin)},
+                        bubble};
+        const float area = covered(box);
+        if (area < least) {
+            least = area;
+            best = box;
+        }
+        if (area <= 0) break;
+    }
+    Vec2 start{best.center().x, best.position.y};
+    if (best.position.y < target.position.y && best.end().y <= ring.position.y + gap)
+        start = {best.center().x, best.end().y};
+    else if (best.end().x <= ring.position.x)
+        start = {best.end().x, best.center().y};
+    else if (best.position.x >= ring.end().x)
+        start = {best.position.x, best.center().y};
+    else if (best.position.y < target.position.y)
+        start = {best.center().x, best.end().y};
+    return {best, start};
 }
 
 TutorialCoach::RingShape TutorialCoach::ring_shape(Rect2 target, Vec2 start, double clock) {

@@ -47,6 +47,7 @@ public:
     static constexpr float ARROW_SHORT = 8;  // and ends this far short of the ring
     static constexpr float ARROW_HEAD = 16;
     static constexpr float ARROW_HALF_BASE = 12;
+    static constexpr float RING_PULSE_MAX = 7;  // the ring's widest reach beyond RING_PAD
 
     // A rectangle in screen coordinates; empty when nothing is on screen.
     using RectFunction = std::function<engine::Rect2()>;
@@ -69,6 +70,9 @@ public:
 
     // Registers (or replaces) a step's target, and its keep-clear area when given.
     void watch(std::string step, RectFunction target, RectFunction keep_clear = {});
+    // What the bubble keeps clear of in every step (the player's token), in
+    // the targets' coordinates; empty when there is nothing.
+    void avoid(RectFunction area) { _avoid = std::move(area); }
 
     // The step shown now, "" when hidden.
     const std::string& current_step() const { return _current; }
@@ -82,8 +86,11 @@ public:
     // still target costs no layout).
     int placements() const { return _placements; }
 
+    // The bubble never covers the ring round its target, the keep-clear
+    // area (a dialog, title and all) or `avoid`: the first place in order of
+    // preference that clears them all, else the one that covers least.
     static Placement place(engine::Rect2 target, engine::Rect2 keep_clear, engine::Vec2 screen,
-                           engine::Vec2 bubble_size);
+                           engine::Vec2 bubble_size, engine::Rect2 avoid = {});
     // No arrow when its start lies in the ring's box, or so close to it that
     // the line would run backwards.
     static RingShape ring_shape(engine::Rect2 target, engine::Vec2 arrow_start, double clock);
@@ -104,7 +111,9 @@ private:
     std::map<std::string, RectFunction, std::less<>> _keep_clear;
     std::string _current;
     engine::Rect2 _target;
+    RectFunction _avoid;
     engine::Rect2 _keep;   // the keep-clear area the bubble was placed by
+    engine::Rect2 _shun;   // and the area it avoided
     engine::Vec2 _screen;  // and the screen size
     engine::Vec2 _arrow_start;
     int _placements = 0;

@@ -37,11 +37,12 @@ TEST(CoachPlacement, TheBubbleGoesAboveLowTargetsBelowHighOnesAndKeepsOffTheEdge
         {"a target in the upper half gets it below", {{600, 100}, {200, 60}}, {}, {470, 160 + 32}, {700, 192}},
         {"near the left edge it keeps 16 from it", {{0, 100}, {40, 40}}, {}, {16, 172}, {246, 172}},
         {"near the right edge too", {{1390, 600}, {18, 18}}, {}, {1408 - 460 - 16, 600 - 32 - 120}, {1162, 568}},
-        {"a target at the very top still keeps the bubble on screen",
+        {"a target too tall for room above or below gets the bubble beside it",
          {{600, 0}, {100, 700}},
          {},
-         {420, 768 - 120 - 16},
-         {650, 632}},
+         {700 + 17 + 22, 350 - 60},
+         {739, 350}},
+
         {"with room, the bubble sits above what it must keep clear",
          {{640, 500}, {100, 50}},
          {{400, 300}, {600, 300}},
@@ -55,6 +56,13 @@ TEST(CoachPlacement, TheBubbleGoesAboveLowTargetsBelowHighOnesAndKeepsOffTheEdge
         EXPECT_EQ(p.bubble.size, bubble) << c.what;
         EXPECT_EQ(p.arrow_start, c.arrow) << c.what;
     }
+    // The player's token stands where the bubble would go above, and below
+    // there is no room: it moves beside the ring instead.
+    const Rect2 token{{600, 450}, {60, 90}};
+    const TutorialCoach::Placement p = TutorialCoach::place({{600, 600}, {200, 60}}, {}, screen, bubble, token);
+    EXPECT_EQ(p.bubble.position, Vec2(800 + 17 + 22, 630 - 60));
+    EXPECT_FALSE(p.bubble.intersects(token));
+    EXPECT_EQ(p.arrow_start, Vec2(839, 630));
 }
 
 TEST(CoachRing, TheRingPulsesBetweenNineAndSeventeenAroundTheTarget) {
