@@ -297,6 +297,9 @@ TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
     bool touch = false;
     int legs = 0;
     for (int step = 0; step < 60000 && !result.is_visible(); ++step) {
+        // A person in a hurry skips the first-run tutorial when its bubble shows.
+        if (!scene->coach().current_step().empty() && scene->coach().skip_button().is_visible_in_tree())
+            click(scene->coach().skip_button());
         if (battle_hud.menu_shown() && !battle_hud.grid_buttons().empty()) click(*battle_hud.grid_buttons().front());
         // At a town: leave when choosing, tap the lines on, as a person in a hurry.
         if (TownOverlay* town = scene->town_overlay(); town && town->is_visiting()) {
