@@ -10,11 +10,11 @@
 // owns the profile every part shows and changes; a reload builds it anew.
 // The panels are children of the lobby screen, hidden between openings.
 //
-// Panels join in `build_panels` (lobby_hub_panels.cpp). The prize wheel,
-// shop and skin panels are not part of the game yet: their buttons
-// ("SpinButton", "ShopButton", "SkinsButton") stay hidden and the buy
-// action of a locked hero is not offered until a panel is set with
-// `set_spin_panel`, `set_shop_panel` or `set_skin_panel`.
+// Panels join in `build_panels` (lobby_hub_panels.cpp): the prize wheel,
+// shop and skin panels share the hub's profile and call `panel_closed`
+// when they close. A panel's button ("SpinButton", "ShopButton",
+// "SkinsButton") and the buy action of a locked hero show only once its
+// panel is set with `set_spin_panel`, `set_shop_panel` or `set_skin_panel`.
 
 #include <functional>
 #include <string>
@@ -134,6 +134,8 @@ private:
 
     // lobby_hub_panels.cpp
     void build_panels();
+    // The prize wheel, shop and skin panels.
+    void build_lobby_panels(LobbyScreen& lobby);
 
     engine::Weak<LobbyScreen> _lobby;
     std::string _selected;

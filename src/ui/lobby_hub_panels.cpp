@@ -8,6 +8,9 @@
 #include "ui/lobby_screen.h"
 #include "ui/matchmaking_panel.h"
 #include "ui/rank_panel.h"
+#include "ui/shop_panel.h"
+#include "ui/skin_panel.h"
+#include "ui/spin_panel.h"
 
 namespace varendali {
 
@@ -31,7 +34,44 @@ void LobbyHub::build_panels() {
     rank.profile = &profile();
     rank.closed().connect(*this, [this] { panel_closed(); });
     _rank_panel = &rank;
-    // The prize wheel, the shop and the skin panel join here (see the header).
+    build_lobby_panels(lobby);
+}
+
+namespace {
+
+// A lobby panel over the hub's profile that refreshes the hub when it closes.
+template <class Panel>
+engine::Weak<Panel> add_lobby_panel(LobbyScreen& lobby, LobbyHub& hub) {
+    auto& panel = lobby.add<Panel>();
+    panel.set_profile(hub.profile());
+    panel.closed().connect(hub, [&hub] { hub.panel_closed(); });
+    return engine::Weak<Panel>(panel);
+}
+
+template <class Panel>
+std::function<bool()> shown(engine::Weak<Panel> panel) {
+    return [panel] { return panel && panel->is_open(); };
+}
+
+}  // namespace
+
+void LobbyHub::build_lobby_panels(LobbyScreen& lobby) {
+    auto skins = add_lobby_panel<SkinPanel>(lobby, *this);
+    set_skin_panel(
+        [skins](const std::string& character) {
+            if (skins) skins->open(character);
+        },
+        shown(skins));
+    auto spin = add_lobby_panel<SpinPanel>(lobby, *this);
+    set_spin_panel({[spin] {
+                        if (spin) spin->open();
+                    },
+                    shown(spin)});
+    auto shop = add_lobby_panel<ShopPanel>(lobby, *this);
+    set_shop_panel({[shop] {
+                        if (shop) shop->open();
+                    },
+                    shown(shop)});
 }
 
 bool LobbyHub::any_panel_visible() const {

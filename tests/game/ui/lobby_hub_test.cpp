@@ -121,10 +121,9 @@ TEST_F(Hub, ANewProfileShowsItsPartyAndTheLockedHeroes) {
     EXPECT_FALSE(roster_card(hub, "timun_mas")->is_highlighted());
     EXPECT_EQ(hub.coins_line().text(), "250");
     EXPECT_EQ(hub.avatar().initial(), "P");
-    // Panels that are not in the game yet keep their buttons hidden.
-    EXPECT_FALSE(hub.shop_button().is_visible());
-    EXPECT_FALSE(hub.spin_button().is_visible());
-    EXPECT_FALSE(hub.skins_button().is_visible());
+    EXPECT_TRUE(hub.shop_button().is_visible());
+    EXPECT_TRUE(hub.spin_button().is_visible());
+    EXPECT_TRUE(hub.skins_button().is_visible());
 }
 
 TEST_F(Hub, TheStatBarsFillToTheirCeilings) {
@@ -143,8 +142,8 @@ TEST_F(Hub, SelectingAndChangingThePartyFollowTheActionTable) {
     press(fixture.tree, *roster_card(hub, "kuntilanak"));
     EXPECT_EQ(hub.selected(), "kuntilanak");
     EXPECT_EQ(hub.hero_card().status_line().text(), Text::of("HERO_LOCKED"));
-    // No shop in the game yet: the buy action is not offered.
-    EXPECT_FALSE(hub.hero_card().action_button().is_visible());
+    EXPECT_TRUE(hub.hero_card().action_button().is_visible());
+    EXPECT_EQ(hub.hero_card().action_button().text(), Text::of("LOBBY_BUY"));
     press(fixture.tree, *roster_card(hub, "timun_mas"));
     EXPECT_EQ(hub.hero_card().action_button().text(), Text::of("LOBBY_REMOVE_PARTY"));
     press(fixture.tree, hub.hero_card().action_button());
