@@ -70,14 +70,8 @@ void BM_ArenaFrame(benchmark::State& state) {
     if (!s || !s->window) return state.SkipWithError("no GL");
     double arena = 0, floor = 0;
     std::int64_t frames = 0;
-    for (auto _ : state) {
-        arena += arena_frame(*s);
-        state.PauseTiming();
-        floor += s->window->run();  // interleaved, so both see the same machine load
-        state.ResumeTiming();
-        ++frames;
-    }
-    state.counters["ratio_to_floor"] = frames > 0 && floor > 0 ? arena / floor : 0;
+    state.counters["ratio_to_floor"] = bench::interleaved_ratio(
+        state, *s->window, [&] { return arena_frame(*s); }, &frames, &floor, &arena);
     state.counters["arena_ms"] = frames > 0 ? arena / static_cast<double>(frames) * 1e3 : 0;
     state.counters["floor_ms"] = frames > 0 ? floor / static_cast<double>(frames) * 1e3 : 0;
     state.counters["draw_calls"] = s->view->last_stats().draw_calls;

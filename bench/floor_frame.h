@@ -6,8 +6,10 @@
 // context it needs; null when there is no GL.
 
 #include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -65,5 +67,27 @@ struct FloorFrame {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 };
+
+// Runs `frame` (a callable that draws one measured frame and returns its
+// seconds) once per iteration, with one floor frame after each outside the
+// timing, so that a busy machine slows both alike; the ratio of their totals
+// (0 without iterations). `frames` gets the count.
+template <class Frame>
+double interleaved_ratio(benchmark::State& state, FloorFrame& floor, Frame&& frame, std::int64_t* frames = nullptr,
+                         double* floor_seconds = nullptr, double* frame_seconds = nullptr) {
+    double spent = 0, floor_spent = 0;
+    std::int64_t count = 0;
+    for (auto _ : state) {
+        spent += frame();
+        state.PauseTiming();
+        floor_spent += floor.run();
+        state.ResumeTiming();
+        ++count;
+    }
+    if (frames) *frames = count;
+    if (floor_seconds) *floor_seconds = floor_spent;
+    if (frame_seconds) *frame_seconds = spent;
+    return count > 0 && floor_spent > 0 ? spent / floor_spent : 0;
+}
 
 }  // namespace bench

@@ -59,20 +59,12 @@ void BM_KitGalleryFrame(benchmark::State& state) {
     FloorFrame* f = FloorFrame::shared();
     if (!f) return state.SkipWithError("no GL");
     Gallery& g = gallery();
-    double spent = 0, floor = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        spent += gallery_frame(*f, g);
-        state.PauseTiming();
-        floor += f->run();  // interleaved, so both see the same machine load
-        state.ResumeTiming();
-        ++frames;
-    }
+    const double ratio = bench::interleaved_ratio(state, *f, [&] { return gallery_frame(*f, g); });
     gallery_frame(*f, g);
     state.counters["draw_calls"] = f->canvas.last_stats().draw_calls;
     state.counters["items"] = g.renderer.items_drawn();
     state.counters["triangles"] = f->canvas.last_stats().triangles;
-    state.counters["ratio_to_floor"] = frames > 0 && floor > 0 ? spent / floor : 0;
+    state.counters["ratio_to_floor"] = ratio;
 }
 BENCHMARK(BM_KitGalleryFrame)->Unit(benchmark::kMicrosecond);
 

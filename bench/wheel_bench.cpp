@@ -75,19 +75,11 @@ void BM_SpinningWheelFrame(benchmark::State& state) {
     FloorFrame* f = FloorFrame::shared();
     if (!f) return state.SkipWithError("no GL");
     Screen& s = screen();
-    double spent = 0, floor = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        spent += spinning_frame(*f, s);
-        state.PauseTiming();
-        floor += f->run();  // interleaved, so both see the same machine load
-        state.ResumeTiming();
-        ++frames;
-    }
+    const double ratio = bench::interleaved_ratio(state, *f, [&] { return spinning_frame(*f, s); });
     spinning_frame(*f, s);
     state.counters["draw_calls"] = f->canvas.last_stats().draw_calls;
     state.counters["triangles"] = f->canvas.last_stats().triangles;
-    state.counters["ratio_to_floor"] = frames > 0 && floor > 0 ? spent / floor : 0;
+    state.counters["ratio_to_floor"] = ratio;
 }
 BENCHMARK(BM_SpinningWheelFrame)->Unit(benchmark::kMicrosecond);
 
