@@ -7,8 +7,6 @@
 #include "engine/scene/awaitables.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
@@ -52,13 +50,7 @@ ChoicePanel::ChoicePanel(std::string name) : CanvasLayer(std::move(name), LAYER)
     root.set_theme(VT::create());
     root.set_anchors_preset(Control::Preset::FULL_RECT);
     root.set_mouse_filter(Control::MouseFilter::STOP);
-    auto& veil = root.add<engine::ColorRect>(VEIL_COLOUR, "Veil");
-    veil.set_anchors_preset(Control::Preset::FULL_RECT);
-    veil.set_mouse_filter(Control::MouseFilter::STOP);
-    auto& centre = root.add<engine::CenterContainer>("Centre");
-    centre.set_anchors_preset(Control::Preset::FULL_RECT);
-    centre.set_mouse_filter(Control::MouseFilter::IGNORE);
-    auto& panel = centre.add<engine::PanelContainer>("Panel");
+    auto& panel = VT::veiled_panel(root, VEIL_COLOUR);
     _panel = panel;
     auto& column = panel.add<engine::VBoxContainer>("Column");
     column.add_theme_constant_override("separation", static_cast<int>(SPACING));

@@ -10,7 +10,6 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/h_box_container.h"
@@ -52,13 +51,7 @@ MatchResultOverlay::MatchResultOverlay() : CanvasLayer(NODE_NAME, LAYER) {
     _root->set_theme(VT::create());
     _root->set_anchors_preset(Control::Preset::FULL_RECT);
     _root->set_mouse_filter(Control::MouseFilter::STOP);
-    auto& veil = _root->add<engine::ColorRect>(VEIL_COLOUR, "Veil");
-    veil.set_anchors_preset(Control::Preset::FULL_RECT);
-    veil.set_mouse_filter(Control::MouseFilter::STOP);
-    auto& centre = _root->add<engine::CenterContainer>("Centre");
-    centre.set_anchors_preset(Control::Preset::FULL_RECT);
-    centre.set_mouse_filter(Control::MouseFilter::IGNORE);
-    _panel = &centre.add<engine::PanelContainer>("Panel");
+    _panel = &VT::veiled_panel(*_root, VEIL_COLOUR);
     _panel->set_custom_minimum_size({PANEL_WIDTH, 0});
     auto& column = _panel->add<engine::VBoxContainer>("Column");
     column.add_theme_constant_override("separation", 10);

@@ -4,8 +4,6 @@
 #include "core/text.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
@@ -23,13 +21,7 @@ TravelDialog::TravelDialog() : Control("TravelDialog") {
     set_anchors_preset(Preset::FULL_RECT);
     set_mouse_filter(MouseFilter::STOP);
     hide();
-    auto& veil = add<engine::ColorRect>(VEIL_COLOUR, "Veil");
-    veil.set_anchors_preset(Preset::FULL_RECT);
-    veil.set_mouse_filter(MouseFilter::STOP);
-    auto& centre = add<engine::CenterContainer>("Centre");
-    centre.set_anchors_preset(Preset::FULL_RECT);
-    centre.set_mouse_filter(MouseFilter::IGNORE);
-    auto& panel = centre.add<engine::PanelContainer>("TravelPanel");
+    auto& panel = VT::veiled_panel(*this, VEIL_COLOUR, "TravelPanel");
     panel.set_custom_minimum_size({PANEL_WIDTH, 0});
     _panel.reset(&panel);
     auto& column = panel.add<engine::VBoxContainer>("Column");

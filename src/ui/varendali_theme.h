@@ -23,8 +23,10 @@
 
 namespace engine {
 class Button;
+class Control;
 class Font;
 class Label;
+class PanelContainer;
 class StyleBox;
 class StyleBoxTexture;
 class Texture;
@@ -147,6 +149,13 @@ public:
                                                      Color colour = TRIM_BRIGHT);
     static std::unique_ptr<engine::Label> text_label(std::string text, int size = FONT_SIZE_BODY,
                                                      Color colour = PARCHMENT);
+
+    // --- dialogs -----------------------------------------------------------------------
+    // A modal dialog's frame under `parent`: a full-window "Veil" of `veil`
+    // that stops the pointer, and a "Centre" holding the panel, which it
+    // returns for the dialog's own content.
+    static engine::PanelContainer& veiled_panel(engine::Control& parent, Color veil,
+                                                const std::string& panel_name = "Panel");
 
     // Clamped into 0..6.
     static Color tier_colour(std::int64_t tier);

@@ -3,7 +3,10 @@
 
 #include "engine/text/font.h"
 #include "engine/ui/button.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
 #include "engine/ui/style_box_empty.h"
 #include "engine/ui/style_box_flat.h"
 #include "engine/ui/style_box_texture.h"
@@ -228,6 +231,17 @@ void VarendaliTheme::fill_theme(engine::Theme& theme) {
     line_edit_look(theme);
     tab_look(theme, panel);
     scroll_bar_look(theme);
+}
+
+engine::PanelContainer& VarendaliTheme::veiled_panel(engine::Control& parent, Color veil,
+                                                     const std::string& panel_name) {
+    auto& shade = parent.add<engine::ColorRect>(veil, "Veil");
+    shade.set_anchors_preset(engine::Control::Preset::FULL_RECT);
+    shade.set_mouse_filter(engine::Control::MouseFilter::STOP);
+    auto& centre = parent.add<engine::CenterContainer>("Centre");
+    centre.set_anchors_preset(engine::Control::Preset::FULL_RECT);
+    centre.set_mouse_filter(engine::Control::MouseFilter::IGNORE);
+    return centre.add<engine::PanelContainer>(panel_name);
 }
 
 }  // namespace varendali
