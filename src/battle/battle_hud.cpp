@@ -38,7 +38,7 @@ constexpr float BANNER_GAP = 12;
 Label& add_label(Control& parent, const char* name, const std::string& text, int size, engine::Color colour) {
     auto label = VT::text_label(text, size, colour);
     label->set_name(name);
-    return static_cast<Label&>(parent.add_child(std::move(label)));
+    return parent.add_child(std::move(label));
 }
 
 void offsets(Control& control, float left, float top, float right, float bottom) {

@@ -18,7 +18,7 @@ namespace {
 Label& add_label(engine::Control& parent, const char* name, int size, Color colour) {
     auto label = VT::text_label("", size, colour);
     label->set_name(name);
-    return static_cast<Label&>(parent.add_child(std::move(label)));
+    return parent.add_child(std::move(label));
 }
 
 void set_text(Label& label, const std::string& text) {

@@ -59,13 +59,13 @@ Label& AccountDialog::add_note(std::string text) {
     note->set_name("Note");
     note->set_autowrap(Label::Autowrap::WORD_SMART);
     note->set_custom_minimum_size({LEAST_WIDTH - 40, 0});
-    return static_cast<Label&>(_column->add_child(std::move(note)));
+    return _column->add_child(std::move(note));
 }
 
 Label& AccountDialog::add_caption(std::string text) {
     auto caption = VT::text_label(std::move(text), VT::FONT_SIZE_LABEL, VT::TRIM);
     caption->set_name("Caption");
-    return static_cast<Label&>(_column->add_child(std::move(caption)));
+    return _column->add_child(std::move(caption));
 }
 
 engine::Button& AccountDialog::add_action(std::string text, std::string name) {

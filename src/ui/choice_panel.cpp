@@ -58,11 +58,11 @@ ChoicePanel::ChoicePanel(std::string name) : CanvasLayer(std::move(name), LAYER)
     auto title = VT::heading("", VT::FONT_SIZE_HEADING, VT::TRIM_BRIGHT);
     title->set_name("Title");
     title->set_autowrap(Label::Autowrap::WORD_SMART);
-    _title = static_cast<Label&>(column.add_child(std::move(title)));
+    _title = column.add_child(std::move(title));
     auto body = VT::text_label("", VT::FONT_SIZE_BODY + 2, VT::PARCHMENT);
     body->set_name("Body");
     body->set_autowrap(Label::Autowrap::WORD_SMART);
-    _body = static_cast<Label&>(column.add_child(std::move(body)));
+    _body = column.add_child(std::move(body));
     auto& options = column.add<engine::VBoxContainer>("Options");
     options.add_theme_constant_override("separation", static_cast<int>(OPTION_SPACING));
     _option_column = options;

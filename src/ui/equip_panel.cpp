@@ -72,11 +72,11 @@ EquipPanel::EquipPanel(std::string name) : CanvasLayer(std::move(name), LAYER) {
     auto title = VT::heading("", VT::FONT_SIZE_HEADING, VT::TRIM_BRIGHT);
     title->set_name("Title");
     title->set_overrun(Label::Overrun::TRIM_ELLIPSIS);
-    _title = static_cast<Label&>(column.add_child(std::move(title)));
+    _title = column.add_child(std::move(title));
     auto subtitle = VT::text_label("", VT::FONT_SIZE_BODY, VT::PARCHMENT_DIM);
     subtitle->set_name("Subtitle");
     subtitle->set_autowrap(Label::Autowrap::WORD_SMART);
-    _subtitle = static_cast<Label&>(column.add_child(std::move(subtitle)));
+    _subtitle = column.add_child(std::move(subtitle));
     auto& tabs = column.add<engine::HBoxContainer>("Tabs");
     tabs.add_theme_constant_override("separation", 8);
     _tab_row = tabs;

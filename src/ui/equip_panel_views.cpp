@@ -36,7 +36,7 @@ Label& add_line(engine::Control& parent, std::string text, int size, engine::Col
     label->set_mouse_filter(engine::Control::MouseFilter::IGNORE);
     label->set_overrun(Label::Overrun::TRIM_ELLIPSIS);
     if (heading) label->add_theme_font_override("font", VT::heading_font());
-    return static_cast<Label&>(parent.add_child(std::move(label)));
+    return parent.add_child(std::move(label));
 }
 
 void add_glyph(engine::Control& parent, int kind) {

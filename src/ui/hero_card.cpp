@@ -39,7 +39,7 @@ engine::Color bar_colour(std::string_view stat) {
 
 Label& add_label(engine::Node& parent, std::unique_ptr<Label> label, const char* name) {
     label->set_name(name);
-    return static_cast<Label&>(parent.add_child(std::move(label)));
+    return parent.add_child(std::move(label));
 }
 
 }  // namespace

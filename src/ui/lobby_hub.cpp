@@ -147,7 +147,7 @@ engine::Label& LobbyHub::add_counter(engine::HBoxContainer& bar, std::int64_t re
     auto amount = VT::heading("0", VT::FONT_SIZE_BUTTON, VT::PARCHMENT);
     amount->set_name("Amount");
     amount->set_custom_minimum_size({48, 0});
-    return static_cast<Label&>(row.add_child(std::move(amount)));
+    return row.add_child(std::move(amount));
 }
 
 void LobbyHub::build_middle_row() {

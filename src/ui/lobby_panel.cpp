@@ -71,7 +71,7 @@ engine::Label& LobbyPanel::add_chip(Control& parent, std::int64_t reward_kind) {
     icon.set_v_size_flags(Control::SIZE_SHRINK_CENTER);
     auto label = VT::heading("0", VT::FONT_SIZE_BUTTON, VT::PARCHMENT);
     label->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
-    return static_cast<engine::Label&>(row.add_child(std::move(label)));
+    return row.add_child(std::move(label));
 }
 
 void LobbyPanel::close_panel() {

@@ -55,7 +55,7 @@ Label& add_label(Control& parent, std::string text, int size, engine::Color colo
     auto label = VT::text_label(std::move(text), size, colour);
     label->set_custom_minimum_size({least_width, 0});
     label->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
-    return static_cast<Label&>(parent.add_child(std::move(label)));
+    return parent.add_child(std::move(label));
 }
 
 // A name over a detail line (none when the detail is empty).
@@ -103,10 +103,10 @@ ShopPanel::ShopPanel() : LobbyPanel(NODE_NAME, EDGE, VEIL_OPACITY) {
     lines.add_theme_constant_override("separation", 2);
     lines.set_h_size_flags(Control::SIZE_EXPAND_FILL);
     lines.set_v_size_flags(Control::SIZE_SHRINK_CENTER);
-    _purse = &static_cast<Label&>(lines.add_child(VT::text_label("", VT::FONT_SIZE_BODY + 4, VT::PARCHMENT)));
+    _purse = &lines.add_child(VT::text_label("", VT::FONT_SIZE_BODY + 4, VT::PARCHMENT));
     auto status = VT::text_label("", VT::FONT_SIZE_LABEL + 1, VT::TRIM_BRIGHT);
     status->set_overrun(Label::Overrun::TRIM_ELLIPSIS);
-    _status = &static_cast<Label&>(lines.add_child(std::move(status)));
+    _status = &lines.add_child(std::move(status));
     auto& watch_button = header().add<Button>("", WATCH_NAME);
     VT::make_button_kind(watch_button, "ad");
     watch_button.set_custom_minimum_size({0, 56});

@@ -97,11 +97,11 @@ void SkinPanel::build_body() {
     right.add_theme_constant_override("separation", 8);
     right.set_custom_minimum_size({RIGHT_WIDTH, 0});
     _right = &right;
-    _title = &static_cast<Label&>(right.add_child(VT::name_label("", VT::FONT_SIZE_HEADING, VT::TRIM_BRIGHT)));
+    _title = &right.add_child(VT::name_label("", VT::FONT_SIZE_HEADING, VT::TRIM_BRIGHT));
     scroll_list(right, "Options", _options);
     auto status = VT::text_label("", VT::FONT_SIZE_LABEL + 1, VT::TRIM_BRIGHT);
     status->set_autowrap(Label::Autowrap::WORD_SMART);
-    _status = &static_cast<Label&>(right.add_child(std::move(status)));
+    _status = &right.add_child(std::move(status));
 }
 
 void SkinPanel::_ready() {

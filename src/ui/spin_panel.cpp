@@ -110,7 +110,7 @@ void SpinPanel::build_side(Control& side) {
     lines.add_child(VT::text_label(Text::of("SPIN_RESULT"), VT::FONT_SIZE_LABEL, VT::PARCHMENT_DIM));
     auto name = VT::heading("", VT::FONT_SIZE_HEADING, VT::TRIM_BRIGHT);
     name->set_autowrap(Label::Autowrap::WORD_SMART);
-    _result_name = &static_cast<Label&>(lines.add_child(std::move(name)));
+    _result_name = &lines.add_child(std::move(name));
 
     side.add<engine::Separator>();
     side.add_child(VT::heading(Text::of("SPIN_RATES"), VT::FONT_SIZE_BUTTON));

@@ -144,12 +144,12 @@ void TownOverlay::build_choices(Control& root) {
     purse->set_name("Purse");
     purse->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     purse->set_overrun(Label::Overrun::TRIM_ELLIPSIS);
-    _purse = static_cast<Label&>(header.add_child(std::move(purse)));
+    _purse = header.add_child(std::move(purse));
     auto clock = VT::name_label("", VT::FONT_SIZE_BUTTON, VT::TRIM_BRIGHT);
     clock->set_name("Clock");
     clock->set_horizontal_alignment(Label::Align::RIGHT);
     clock->set_custom_minimum_size({60, 0});
-    _clock = static_cast<Label&>(header.add_child(std::move(clock)));
+    _clock = header.add_child(std::move(clock));
     auto& scroll = column.add<engine::ScrollContainer>("Scroll");
     scroll.set_horizontal_mode(engine::ScrollContainer::ScrollMode::DISABLED);
     _choice_scroll = scroll;
@@ -167,7 +167,7 @@ void TownOverlay::build_choices(Control& root) {
     auto line = VT::name_label("", VT::FONT_SIZE_BUTTON, VT::TRIM_BRIGHT);
     line->set_name("WatchLine");
     line->set_horizontal_alignment(Label::Align::CENTER);
-    _watch_label = static_cast<Label&>(watch.add_child(std::move(line)));
+    _watch_label = watch.add_child(std::move(line));
 }
 
 void TownOverlay::build_dialogue(Control& root) {
@@ -186,20 +186,20 @@ void TownOverlay::build_dialogue(Control& root) {
     speaker->set_name("Speaker");
     speaker->set_overrun(Label::Overrun::TRIM_ELLIPSIS);
     speaker->set_mouse_filter(Control::MouseFilter::IGNORE);
-    _speaker = static_cast<Label&>(column.add_child(std::move(speaker)));
+    _speaker = column.add_child(std::move(speaker));
     auto speech = VT::text_label("", VT::FONT_SIZE_BODY + 2, VT::PARCHMENT);
     speech->set_name("Speech");
     speech->set_autowrap(Label::Autowrap::WORD_SMART);
     speech->set_max_lines_visible(3);
     speech->set_v_size_flags(Control::SIZE_EXPAND_FILL);
     speech->set_mouse_filter(Control::MouseFilter::IGNORE);
-    _speech = static_cast<Label&>(column.add_child(std::move(speech)));
+    _speech = column.add_child(std::move(speech));
     auto hint = VT::text_label(Text::of("TOWN_TAP_HINT"), VT::FONT_SIZE_LABEL, VT::PARCHMENT_DIM);
     hint->set_name("Hint");
     hint->set_horizontal_alignment(Label::Align::RIGHT);
     hint->set_mouse_filter(Control::MouseFilter::IGNORE);
     hint->set_modulate({1, 1, 1, 0});
-    _hint = static_cast<Label&>(column.add_child(std::move(hint)));
+    _hint = column.add_child(std::move(hint));
 }
 
 void TownOverlay::_ready() {
