@@ -21,6 +21,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_container.h"
 #include "explore/explore_overlay.h"
 #include "net/backend.h"
 #include "net/match_invite.h"
@@ -305,9 +306,15 @@ TEST_F(BoardSceneTest, AWholeMatchIsPlayedByTapsToTheResultAndAgain) {
         if (TownOverlay* town = scene->town_overlay(); town && town->is_visiting()) {
             const auto& ids = town->choice_ids();
             const auto leave = std::find(ids.begin(), ids.end(), "leave");
-            if (!town->is_talking() && !town->is_watching() && leave != ids.end())
-                click(town->choice(static_cast<int>(leave - ids.begin())));
-            else if (step % 4 == 0)
+            if (!town->is_talking() && !town->is_watching() && leave != ids.end()) {
+                // A long list scrolls: bring "leave" into view before tapping it.
+                engine::Control& button = town->choice(static_cast<int>(leave - ids.begin()));
+                for (engine::Node* up = button.parent(); up; up = up->parent())
+                    if (auto* scroll = dynamic_cast<engine::ScrollContainer*>(up))
+                        scroll->ensure_control_visible(button);
+                engine::Gui::of(tree).flush_layout();
+                click(button);
+            } else if (step % 4 == 0)
                 click(town->dialogue_box());
         }
         // In the forest, the person heads straight for the creature.
